@@ -1,0 +1,25 @@
+// Time as the program saw it: the C run time's clock() at 18.2 ticks per
+// second, delay() in milliseconds, time() in seconds, and the fixed tick of
+// the play loop. In headless mode all of it runs on virtual time.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+constexpr double CLOCK_TICKS_PER_SECOND = 18.2;
+
+int32_t clock_ticks();     // ticks since the program started
+void delay_ms(uint32_t ms); // waits, pumping events and presenting the screen
+int32_t time_seconds();    // seconds since 1970 (the seeding source)
+uint64_t elapsed_ms();     // milliseconds since start (virtual when headless)
+
+// The play loop's fixed tick: waits until the next tick is due
+// (--tick-rate ticks per second).
+void wait_next_tick();
+int tick_rate();
+
+// Random seed: the --seed value when one was given, else the clock.
+bool seed_override(uint32_t& seed);
+
+} // namespace platform

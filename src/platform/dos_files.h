@@ -1,0 +1,29 @@
+// The DOS file services the program used, on the working folder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+bool file_exists(const char* name);
+
+// Ordinary files of the working folder whose names match a DOS wildcard
+// pattern (* and ?), compared case-insensitively. Names that do not fit the
+// 8.3 form are left out, never shortened. Sorted by name; at most max_count.
+std::vector<std::string> list_files(const char* pattern, size_t max_count);
+
+// Exact byte copy; false when the source cannot be read or the copy not written.
+bool copy_file(const char* from, const char* to);
+
+// Writes the bytes to a temporary file beside path, flushes it and renames it
+// over path, so the target is never left half written.
+bool write_file_atomic(const char* path, const void* data, size_t size);
+
+// True when the 8.3 name matches the DOS pattern, ignoring case.
+bool dos_name_matches(const char* pattern, const char* name);
+bool is_dos_8_3_name(const char* name);
+
+} // namespace platform
