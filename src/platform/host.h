@@ -43,6 +43,12 @@ void host_graphics_mode();
 // closes the transcript and sound log, closes the window.
 void host_finish();
 
+// Sleeps for real in the window; nothing headless.
+void host_sleep_us(uint64_t us);
+
+// Tick rate and seed of the options (also set by host_start).
+void configure_clock(int tick_rate, bool has_seed, uint32_t seed);
+
 // Window closed or key script used up: ends the program through exit(0),
 // so the exit handlers run.
 [[noreturn]] void host_quit();

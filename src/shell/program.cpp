@@ -1,7 +1,31 @@
 #include "shell/program.h"
 
+#include <cstdio>
+
+#include "platform/options.h"
+
 namespace shell {
 
-int program_main(int, char**) { return 0; }
+namespace {
+constexpr const char* VERSION = "glimmore 0.1.0";
+}
+
+int program_main(int argc, char** argv) {
+    platform::ParsedOptions opts = platform::parse_options(argc, argv);
+    switch (opts.result) {
+    case platform::ParseResult::help: std::fputs(platform::usage_text().c_str(), stdout); return 0;
+    case platform::ParseResult::version: std::printf("%s\n", VERSION); return 0;
+    case platform::ParseResult::error:
+        std::fprintf(stderr, "glimmore: %s\n%s", opts.error.c_str(), platform::usage_text().c_str());
+        return 2;
+    case platform::ParseResult::run: break;
+    }
+    switch (platform::host_start(opts.host)) {
+    case platform::HostStart::ok: break;
+    case platform::HostStart::usage_error:
+    case platform::HostStart::script_error: return 2;
+    }
+    return 0;
+}
 
 } // namespace shell

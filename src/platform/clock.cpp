@@ -1,0 +1,84 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+#include "platform/host.h"
+#include "platform/host_internal.h"
+
+namespace platform {
+
+namespace {
+
+struct TickSchedule {
+    int rate = 500;
+    uint64_t next_us = 0;
+    bool seeded = false;
+    uint32_t seed = 0;
+};
+
+TickSchedule g_ticks;
+
+// Catch-up is capped: after a stall the play loop goes on at its pace
+// instead of racing through the missed ticks.
+constexpr uint64_t MAX_CATCH_UP_US = 100000;
+
+} // namespace
+
+void configure_clock(int rate, bool has_seed, uint32_t seed) {
+    g_ticks.rate = rate > 0 ? rate : 500;
+    g_ticks.seeded = has_seed;
+    g_ticks.seed = seed;
+    g_ticks.next_us = 0;
+}
+
+uint64_t elapsed_ms() { return detail::now_us() / 1000; }
+
+int32_t clock_ticks() {
+    host_pump();
+    return static_cast<int32_t>(static_cast<double>(detail::now_us()) * CLOCK_TICKS_PER_SECOND / 1e6);
+}
+
+void delay_ms(uint32_t ms) {
+    uint64_t until = detail::now_us() + uint64_t{ms} * 1000;
+    if (detail::headless()) {
+        detail::advance_virtual_us(uint64_t{ms} * 1000);
+        host_pump();
+    } else {
+        while (detail::now_us() < until) {
+            host_pump();
+            uint64_t left = until - detail::now_us();
+            if (left > 0) host_sleep_us(left > 4000 ? 4000 : left);
+        }
+    }
+    detail::delay_ran();
+}
+
+int32_t time_seconds() { return static_cast<int32_t>(std::time(nullptr)); }
+
+int tick_rate() { return g_ticks.rate; }
+
+void wait_next_tick() {
+    uint64_t period = 1000000 / static_cast<uint64_t>(g_ticks.rate);
+    uint64_t now = detail::now_us();
+    if (g_ticks.next_us == 0 || now > g_ticks.next_us + MAX_CATCH_UP_US) g_ticks.next_us = now;
+    g_ticks.next_us += period;
+    if (detail::headless()) {
+        if (g_ticks.next_us > now) detail::advance_virtual_us(g_ticks.next_us - now);
+        host_pump();
+        return;
+    }
+    for (;;) {
+        host_pump();
+        now = detail::now_us();
+        if (now >= g_ticks.next_us) return;
+        uint64_t left = g_ticks.next_us - now;
+        host_sleep_us(left > 4000 ? 4000 : left);
+    }
+}
+
+bool seed_override(uint32_t& seed) {
+    if (g_ticks.seeded) seed = g_ticks.seed;
+    return g_ticks.seeded;
+}
+
+} // namespace platform

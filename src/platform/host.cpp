@@ -1,0 +1,249 @@
+#include "platform/host.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/host_internal.h"
+#include "platform/key_script.h"
+#include "platform/keyboard.h"
+#include "platform/surface.h"
+#include "platform/transcript_file.h"
+#include "platform/window.h"
+
+namespace platform {
+
+namespace {
+
+// Keys from the script enter the buffer no faster than this.
+constexpr uint64_t SCRIPT_KEY_GAP_US = 50000;
+// A poll that found no key advances virtual time by this much.
+constexpr uint64_t EMPTY_POLL_US = 1000;
+// At most one present per display frame.
+constexpr uint64_t FRAME_US = 1000000 / 60;
+
+struct Host {
+    HostOptions options;
+    bool started = false;
+    bool window_open = false;
+    bool graphics_shown = false;
+    uint64_t virtual_us = 0;
+    uint64_t last_present_us = 0;
+    uint32_t presented_generation = ~0u;
+    std::vector<ScriptEvent> script;
+    size_t script_pos = 0;
+    uint64_t last_key_us = 0;
+    bool have_last_key = false;
+    bool waiting_started = false;
+    uint64_t wait_until_us = 0;
+    int empty_polls = 0;
+    FILE* sound_log = nullptr;
+    unsigned tone_hz = 0;
+    bool finished = false;
+};
+
+Host g_host;
+
+bool read_script(const std::string& file, std::string& text) {
+    if (file == "-") {
+        std::ostringstream ss;
+        ss << std::cin.rdbuf();
+        text = ss.str();
+        return true;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+void write_shot(const std::string& file) {
+    if (!write_screenshot_png(file.c_str(), screen()))
+        std::fprintf(stderr, "glimmore: cannot write screenshot %s\n", file.c_str());
+}
+
+// The program is waiting for a key when it reads with a wait, or when it
+// tests again right after a test that found nothing. A single test, as a
+// flush of the buffer makes, never lets a script key in.
+void feed_script(bool blocking) {
+    Host& h = g_host;
+    bool waiting = blocking || h.empty_polls > 0;
+    while (waiting && key_buffer_size() == 0) {
+        if (h.script_pos >= h.script.size()) host_quit();
+        const ScriptEvent& e = h.script[h.script_pos];
+        if (e.kind == ScriptEvent::Kind::shot) {
+            write_shot(e.file);
+            ++h.script_pos;
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::wait) {
+            if (!h.waiting_started) {
+                h.waiting_started = true;
+                h.wait_until_us = h.virtual_us + uint64_t{e.wait_ms} * 1000;
+            }
+            if (h.virtual_us < h.wait_until_us) {
+                if (!blocking) return;
+                h.virtual_us = h.wait_until_us;
+            }
+            h.waiting_started = false;
+            ++h.script_pos;
+            continue;
+        }
+        uint64_t due = h.have_last_key ? h.last_key_us + SCRIPT_KEY_GAP_US : 0;
+        if (h.virtual_us < due) {
+            if (!blocking) return;
+            h.virtual_us = due;
+        }
+        push_key(e.key);
+        h.last_key_us = h.virtual_us;
+        h.have_last_key = true;
+        ++h.script_pos;
+        return;
+    }
+}
+
+void present_if_due(bool force) {
+    Host& h = g_host;
+    if (!h.window_open || !h.graphics_shown) return;
+    if (!force && h.presented_generation == screen_generation()) return;
+    uint64_t now = window::now_us();
+    if (!force && now - h.last_present_us < FRAME_US) return;
+    window::present();
+    h.last_present_us = now;
+    h.presented_generation = screen_generation();
+}
+
+} // namespace
+
+namespace detail {
+
+bool headless() { return g_host.options.headless; }
+uint64_t now_us() { return headless() ? g_host.virtual_us : window::now_us(); }
+void advance_virtual_us(uint64_t us) { g_host.virtual_us += us; }
+uint8_t live_held_bits() { return g_host.window_open ? window::held_bits() : 0; }
+
+void poll_keyboard(bool blocking) {
+    host_pump();
+    if (headless()) feed_script(blocking);
+}
+
+void idle_after_empty_poll() {
+    ++g_host.empty_polls;
+    host_idle();
+}
+
+void key_taken() { g_host.empty_polls = 0; }
+void delay_ran() { g_host.empty_polls = 0; }
+
+void host_tone(unsigned hz) {
+    Host& h = g_host;
+    if (hz == h.tone_hz) return;
+    h.tone_hz = hz;
+    if (h.sound_log) {
+        if (hz) std::fprintf(h.sound_log, "%llu %u\n", static_cast<unsigned long long>(now_us() / 1000), hz);
+        else std::fprintf(h.sound_log, "%llu off\n", static_cast<unsigned long long>(now_us() / 1000));
+    }
+    if (h.window_open) window::tone(hz);
+}
+
+} // namespace detail
+
+HostStart host_start(const HostOptions& options) {
+    Host& h = g_host;
+    h.options = options;
+    configure_clock(options.tick_rate, options.has_seed, options.seed);
+    if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
+        std::fprintf(stderr, "glimmore: cannot enter folder %s\n", options.dir.c_str());
+        return HostStart::usage_error;
+    }
+    if (options.headless) {
+        std::string text;
+        if (!read_script(options.keys_file, text)) {
+            std::fprintf(stderr, "glimmore: cannot read key script %s\n", options.keys_file.c_str());
+            return HostStart::usage_error;
+        }
+        ScriptParse p = parse_key_script(text);
+        if (!p.bad_token.empty()) {
+            std::fprintf(stderr, "glimmore: bad token in key script: %s\n", p.bad_token.c_str());
+            return HostStart::script_error;
+        }
+        h.script = std::move(p.events);
+    }
+    if (!options.transcript_file.empty() && !open_transcript(options.transcript_file.c_str())) {
+        std::fprintf(stderr, "glimmore: cannot write transcript %s\n", options.transcript_file.c_str());
+        return HostStart::usage_error;
+    }
+    if (!options.sound_log_file.empty()) {
+        h.sound_log = std::fopen(options.sound_log_file.c_str(), "w");
+        if (!h.sound_log) {
+            std::fprintf(stderr, "glimmore: cannot write sound log %s\n", options.sound_log_file.c_str());
+            return HostStart::usage_error;
+        }
+    }
+    if (!options.headless) {
+        if (!window::open(options.scale, options.fullscreen)) return HostStart::usage_error;
+        h.window_open = true;
+    }
+    h.started = true;
+    std::atexit(host_finish);
+    return HostStart::ok;
+}
+
+bool host_is_headless() { return g_host.options.headless; }
+
+void host_pump() {
+    Host& h = g_host;
+    if (!h.window_open) return;
+    if (!window::pump()) host_quit();
+    present_if_due(false);
+}
+
+void host_idle() {
+    if (g_host.options.headless) {
+        g_host.virtual_us += EMPTY_POLL_US;
+        return;
+    }
+    host_pump();
+    if (g_host.window_open) window::sleep_us(2000);
+}
+
+void host_sleep_us(uint64_t us) {
+    if (g_host.window_open) window::sleep_us(us);
+}
+
+void host_text_mode() {
+    g_host.graphics_shown = false;
+    if (g_host.window_open) window::show(false);
+}
+
+void host_graphics_mode() {
+    g_host.graphics_shown = true;
+    if (g_host.window_open) {
+        window::show(true);
+        present_if_due(true);
+    }
+}
+
+void host_finish() {
+    Host& h = g_host;
+    if (h.finished || !h.started) return;
+    h.finished = true;
+    detail::host_tone(0);
+    if (!h.options.screenshot_file.empty()) write_shot(h.options.screenshot_file);
+    close_transcript();
+    if (h.sound_log) std::fclose(h.sound_log);
+    h.sound_log = nullptr;
+    if (h.window_open) window::close();
+    h.window_open = false;
+}
+
+void host_quit() { std::exit(0); }
+
+} // namespace platform

@@ -1,0 +1,31 @@
+// The headless key script: keys, waits and screenshots, in order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+
+struct ScriptEvent {
+    enum class Kind { key, wait, shot };
+    Kind kind = Kind::key;
+    KeyPress key{};      // kind key
+    uint32_t wait_ms = 0; // kind wait
+    std::string file;    // kind shot
+};
+
+struct ScriptParse {
+    std::vector<ScriptEvent> events;
+    std::string bad_token; // empty when the script was good
+};
+
+// Printable characters are keys (Shift for upper case and shifted symbols),
+// "<<" is '<', line breaks are ignored, and <...> holds a key name with
+// optional Shift+/Ctrl+/Alt+ prefixes, <wait MS> or <shot FILE>.
+ScriptParse parse_key_script(std::string_view text);
+
+} // namespace platform

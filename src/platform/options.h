@@ -1,0 +1,22 @@
+// The command line. Each option is documented where it is defined; --help
+// is printed from the same table.
+#pragma once
+
+#include <string>
+
+#include "platform/host.h"
+
+namespace platform {
+
+enum class ParseResult { run, help, version, error };
+
+struct ParsedOptions {
+    ParseResult result = ParseResult::run;
+    HostOptions host;
+    std::string error; // for ParseResult::error
+};
+
+ParsedOptions parse_options(int argc, char** argv);
+std::string usage_text();
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/speaker.h"
+
+#include "platform/host_internal.h"
+
+namespace platform {
+
+void sound(unsigned hz) { detail::host_tone(hz); }
+void nosound() { detail::host_tone(0); }
+
+} // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+bool open_transcript(const char* path);
+void close_transcript();
+
+} // namespace platform

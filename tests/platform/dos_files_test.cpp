@@ -1,0 +1,61 @@
+#include "platform/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "test_dir.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(DosFiles, WildcardsMatchCaseInsensitively) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.SAV", "GAME.SAV", true}, {"*.SAV", "game.sav", true}, {"*.SAV", "GAME.SAVX", false},
+        {"*.SAV", "SAV", false},     {"*.*", "README", true},     {"*.*", "A.B", true},
+        {"G?ME.*", "game.sav", true}, {"G?ME.*", "GAME", true},   {"*", "GAME", true},
+        {"*.SAV", ".SAV", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dos_name_matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(DosFiles, EightThreeNames) {
+    for (const char* good : {"A", "GAME.SAV", "12345678.123", "a-b_c.x"})
+        EXPECT_TRUE(is_dos_8_3_name(good)) << good;
+    for (const char* bad : {"", "123456789.SAV", "GAME.SAVE", "A.B.C", ".SAV", "MY GAME.SAV", "A*.B"})
+        EXPECT_FALSE(is_dos_8_3_name(bad)) << bad;
+}
+
+TEST(DosFiles, ListingSkipsLongNamesAndFolders) {
+    TestDir dir;
+    for (const char* n : {"b.sav", "A.SAV", "longername1.sav", "c.txt", "x.sav.bak"}) dir.write(n, "x");
+    ::mkdir("D.SAV", 0755);
+    EXPECT_EQ(list_files("*.SAV", 200), (std::vector<std::string>{"A.SAV", "b.sav"}));
+    EXPECT_EQ(list_files("*.SAV", 1), (std::vector<std::string>{"A.SAV"}));
+}
+
+TEST(DosFiles, CopyAndAtomicWrite) {
+    TestDir dir;
+    std::string bytes("a\0b\xff", 4);
+    dir.write("glimmore.dat", bytes);
+    ASSERT_TRUE(copy_file("glimmore.dat", "glimmore.bak"));
+    EXPECT_EQ(dir.read("glimmore.bak"), bytes);
+    EXPECT_FALSE(copy_file("missing.dat", "x.bak"));
+    EXPECT_FALSE(file_exists("x.bak"));
+    ASSERT_TRUE(write_file_atomic("glimmore.dat", "new", 3));
+    EXPECT_EQ(dir.read("glimmore.dat"), "new");
+    EXPECT_FALSE(file_exists("glimmore.dat.tmp~"));
+    EXPECT_FALSE(write_file_atomic("no/such/folder/f", "x", 1));
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// A fresh temporary working folder for one test; the previous one is
+// restored and the folder removed afterwards.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+struct TestDir {
+    std::filesystem::path path;
+    std::filesystem::path previous;
+
+    TestDir() {
+        char tmpl[] = "/tmp/glimmore-test-XXXXXX";
+        path = ::mkdtemp(tmpl);
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(path);
+    }
+    ~TestDir() {
+        std::filesystem::current_path(previous);
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TestDir(const TestDir&) = delete;
+    TestDir& operator=(const TestDir&) = delete;
+
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
