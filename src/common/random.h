@@ -1,0 +1,25 @@
+// The runtime's random generator: a 32-bit linear congruential generator
+// that yields 15-bit values, as the classic DOS C runtime's rand() did, so a
+// given seed gives the same draws as it did there.
+#pragma once
+
+#include <cstdint>
+
+namespace common {
+
+constexpr int32_t RAND_LIMIT = 32768; // rand() returns 0 .. RAND_LIMIT - 1
+
+void srand(uint32_t seed);
+int32_t rand();
+
+// R(n) = rand() * n / 32768 in 32-bit arithmetic: 0 .. n - 1 for 0 < n <= 65536.
+// Larger n wraps around in the product as the original's long arithmetic did.
+int32_t R(int32_t n);
+
+// Seeds from the clock (srand(time(NULL))), or with the fixed seed when one
+// was given, so that scripted runs repeat exactly.
+void seed_from_clock();
+void set_fixed_seed(uint32_t seed);
+void clear_fixed_seed();
+
+} // namespace common

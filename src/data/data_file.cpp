@@ -1,0 +1,98 @@
+#include "data/data_file.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "data/banner.h"
+#include "data/edit_password.h"
+#include "data/globals.h"
+#include "platform/dos_files.h"
+
+namespace data {
+
+namespace {
+
+// A new file's definitions: what the working copy holds (zero until a file
+// was read during the run) with the defaults laid over it.
+void set_new_definitions() {
+    std::memset(definitions.place_need_items, 0xFF, sizeof definitions.place_need_items);
+    definitions.hero_start_cell[0] = 1;
+    definitions.hero_start_cell[1] = 1;
+    std::memcpy(definitions.version_stamp.bytes, PROGRAM_BANNER, sizeof PROGRAM_BANNER);
+    set_edit_password(0);
+}
+
+bool create_data_file() {
+    std::memset(&data_image, 0, sizeof data_image);
+    set_new_definitions();
+    store_definitions();
+    std::memset(place_buffer.items_obtained, 0xFF, sizeof place_buffer.items_obtained);
+    std::memset(place_buffer.shop_items, 0xFF, sizeof place_buffer.shop_items);
+    for (int n = 0; n < PLACE_COUNT; ++n) store_place(n);
+    return platform::write_file_atomic(DATA_FILE_NAME, &data_image, sizeof data_image);
+}
+
+// Each block from its own offset: a short file leaves the part it does not
+// reach as it was.
+bool read_data_file() {
+    std::FILE* f = std::fopen(DATA_FILE_NAME, "rb");
+    if (!f) return false;
+    for (int k = 0; k < BLOCK_COUNT; ++k) {
+        if (std::fseek(f, static_cast<long>(k * BLOCK_SIZE), SEEK_SET) != 0) break;
+        if (std::fread(data_image.blocks[k], 1, BLOCK_SIZE, f) < BLOCK_SIZE) break;
+    }
+    std::fclose(f);
+    return true;
+}
+
+// The file is only ever replaced when it could be opened for update, as the
+// program has always required; a removed or write-protected file stays so.
+bool can_open_for_update(const char* path) {
+    std::FILE* f = std::fopen(path, "r+b");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+} // namespace
+
+bool load_data_file() {
+    if (!platform::file_exists(DATA_FILE_NAME)) return create_data_file();
+    return read_data_file();
+}
+
+bool save_data_file() {
+    if (!platform::file_exists(DATA_FILE_NAME) || !can_open_for_update(DATA_FILE_NAME))
+        return false;
+    return platform::write_file_atomic(DATA_FILE_NAME, &data_image, sizeof data_image);
+}
+
+bool make_backup_copy() {
+    return platform::copy_file(DATA_FILE_NAME, BACKUP_FILE_NAME);
+}
+
+void load_definitions() {
+    std::memcpy(&definitions, data_image.blocks[DEFINITION_BLOCK], sizeof definitions);
+}
+
+void store_definitions() {
+    std::memcpy(data_image.blocks[DEFINITION_BLOCK], &definitions, sizeof definitions);
+}
+
+bool load_place(int n) {
+    const auto bytes = place_bytes(data_image, n);
+    if (bytes.empty()) return false;
+    std::memcpy(&place_buffer, bytes.data(), sizeof place_buffer);
+    return true;
+}
+
+bool store_place(int n) {
+    const auto bytes = place_bytes(data_image, n);
+    if (bytes.empty()) return false;
+    std::memcpy(bytes.data(), &place_buffer, offsetof(PlaceRecord, trailer));
+    std::memcpy(bytes.data() + offsetof(PlaceRecord, trailer), &definitions, PLACE_TRAILER_SIZE);
+    return true;
+}
+
+} // namespace data
