@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "platform/surface.h"
+#include "test_dir.h"
+
+using namespace platform;
+
+namespace {
+
+HostOptions headless(const std::string& script) {
+    std::ofstream("keys.txt") << script;
+    HostOptions o;
+    o.headless = true;
+    o.keys_file = "keys.txt";
+    return o;
+}
+
+// Reads keys the way a menu does and reports what it saw and when.
+[[noreturn]] void echo_keys() {
+    for (;;) {
+        int c = console_getch();
+        std::fprintf(stderr, "[%d@%llu]", c, static_cast<unsigned long long>(elapsed_ms()));
+    }
+}
+
+using HeadlessHost = ::testing::Test;
+
+TEST_F(HeadlessHost, ScriptKeysArriveFiftyMillisecondsApartAndTheEndExitsCleanly) {
+    TestDir dir;
+    EXPECT_EXIT(
+        {
+            if (host_start(headless("ab<Up>")) != HostStart::ok) std::exit(3);
+            echo_keys();
+        },
+        ::testing::ExitedWithCode(0), "^\\[97@0\\]\\[98@50\\]\\[0@100\\]\\[72@100\\]$");
+}
+
+TEST_F(HeadlessHost, AFlushBeforeAskingNeverEatsAScriptKey) {
+    TestDir dir;
+    EXPECT_EXIT(
+        {
+            if (host_start(headless("xy")) != HostStart::ok) std::exit(3);
+            for (;;) {
+                // flush, a pause, flush again, then a waiting read
+                while (console_kbhit()) console_getch();
+                delay_ms(200);
+                while (console_kbhit()) console_getch();
+                std::fprintf(stderr, "[%c]", console_getch());
+            }
+        },
+        ::testing::ExitedWithCode(0), "^\\[x\\]\\[y\\]$");
+}
+
+TEST_F(HeadlessHost, PollingLoopGetsKeysAndWaitHoldsThemBack) {
+    TestDir dir;
+    EXPECT_EXIT(
+        {
+            if (host_start(headless("a<wait 1000>b")) != HostStart::ok) std::exit(3);
+            for (;;) {
+                if (console_kbhit())
+                    std::fprintf(stderr, "[%c@%llu]", console_getch(),
+                                 static_cast<unsigned long long>(elapsed_ms() / 100));
+            }
+        },
+        ::testing::ExitedWithCode(0), "^\\[a@0\\]\\[b@10\\]$");
+}
+
+TEST_F(HeadlessHost, ShotsScreenshotAndSoundLogAreWritten) {
+    TestDir dir;
+    EXPECT_EXIT(
+        {
+            HostOptions o = headless("a<shot mid.png>b");
+            o.screenshot_file = "end.png";
+            o.sound_log_file = "sound.log";
+            if (host_start(o) != HostStart::ok) std::exit(3);
+            for (;;) {
+                int c = console_getch();
+                screen().pixels[0][0] = static_cast<uint8_t>(c == 'a' ? 4 : 14);
+                mark_screen_changed();
+                sound(440);
+                delay_ms(100);
+                nosound();
+            }
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string mid = dir.read("mid.png"), end = dir.read("end.png");
+    ASSERT_GT(mid.size(), 8u);
+    EXPECT_EQ(mid.substr(1, 3), "PNG");
+    EXPECT_NE(mid, end); // the pixel differs between the two moments
+    EXPECT_EQ(dir.read("sound.log"), "0 440\n100 off\n100 440\n200 off\n");
+}
+
+TEST(HeadlessHostStart, MalformedScriptIsRefused) {
+    TestDir dir;
+    EXPECT_EQ(host_start(headless("ab<Nope>")), HostStart::script_error);
+}
+
+} // namespace
