@@ -24,6 +24,9 @@ namespace {
 constexpr uint64_t SCRIPT_KEY_GAP_US = 50000;
 // A poll that found no key advances virtual time by this much.
 constexpr uint64_t EMPTY_POLL_US = 1000;
+// A poll that found nothing waits this long for a host event: long enough
+// to cost next to no CPU, short enough that blinking and polls keep pace.
+constexpr uint64_t IDLE_WAIT_US = 10000;
 // At most one present per display frame.
 constexpr uint64_t FRAME_US = 1000000 / 60;
 
@@ -211,7 +214,7 @@ void host_idle() {
         return;
     }
     host_pump();
-    if (g_host.window_open) window::sleep_us(2000);
+    if (g_host.window_open) window::wait_for_event_us(IDLE_WAIT_US);
 }
 
 void host_sleep_us(uint64_t us) {

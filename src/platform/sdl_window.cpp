@@ -159,7 +159,6 @@ bool open(int scale, bool fullscreen) {
     // Keys are composed by the program itself: keep the desktop's input
     // method out of the way.
     SDL_StopTextInput();
-    open_audio();
     update_toggles();
     return true;
 }
@@ -216,9 +215,22 @@ void show(bool visible) {
 
 uint8_t held_bits() { return held_bits_for(SDL_GetModState()); }
 
-void tone(unsigned hz) { g_tone_hz.store(hz); }
+void tone(unsigned hz) {
+    // The audio device opens with the first tone: a program that never
+    // beeps never touches the sound system.
+    static bool tried = false;
+    if (hz && !tried) {
+        tried = true;
+        open_audio();
+    }
+    g_tone_hz.store(hz);
+}
 
 void sleep_us(uint64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+
+void wait_for_event_us(uint64_t us) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(us / 1000));
+}
 
 uint64_t now_us() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(

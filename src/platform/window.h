@@ -16,6 +16,8 @@ void show(bool visible);
 uint8_t held_bits();
 void tone(unsigned hz);
 void sleep_us(uint64_t us);
+// Sleeps until a host event arrives or the time is up.
+void wait_for_event_us(uint64_t us);
 uint64_t now_us();
 
 } // namespace platform::window
