@@ -1,0 +1,56 @@
+// Runs the glimmore binary (path in GLIMMORE_BIN) and collects its exit
+// status and standard error.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    int status = -1; // exit status, or -1 when it did not exit normally
+    std::string err;
+    std::string out;
+};
+
+inline std::string shell_quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+inline ProgramRun run_glimmore(const std::vector<std::string>& args) {
+    const char* bin = std::getenv("GLIMMORE_BIN");
+    ProgramRun r;
+    if (!bin) return r;
+    std::string cmd = shell_quote(bin);
+    for (const auto& a : args) cmd += " " + shell_quote(a);
+    char errfile[] = "/tmp/glimmore-err-XXXXXX";
+    int fd = ::mkstemp(errfile);
+    if (fd < 0) return r;
+    ::close(fd);
+    cmd += " 2>" + shell_quote(errfile);
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int st = ::pclose(p);
+    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    std::ifstream in(errfile, std::ios::binary);
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    std::remove(errfile);
+    return r;
+}
+
+// A headless run from a key script in the test's folder.
+inline ProgramRun run_headless(const std::string& keys, std::vector<std::string> extra = {}) {
+    std::ofstream("keys.txt", std::ios::binary) << keys;
+    std::vector<std::string> args = {"--headless", "--keys", "keys.txt", "--dir", "."};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run_glimmore(args);
+}
