@@ -13,12 +13,12 @@ namespace {
 
 using detail::Clip;
 
-// Half the width of an ellipse with radii rx, ry at `dy` rows from its centre,
-// to the nearest pixel.
+// Half the width, at `dy` rows from the centre, of the pixels whose centres
+// lie within an ellipse half a pixel larger than radii rx, ry: the same
+// pixels as the midpoint circle, and a top row as flat as the sides.
 int64_t half_width(int64_t rx, int64_t ry, int64_t dy) {
-    if (ry == 0) return rx;
-    double t = static_cast<double>(dy) / static_cast<double>(ry);
-    return static_cast<int64_t>(std::floor(static_cast<double>(rx) * std::sqrt(1.0 - t * t) + 0.5));
+    double t = static_cast<double>(dy) / (static_cast<double>(ry) + 0.5);
+    return static_cast<int64_t>((static_cast<double>(rx) + 0.5) * std::sqrt(1.0 - t * t));
 }
 
 // A double clamped to just around the clip area, safe to convert.
