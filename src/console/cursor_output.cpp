@@ -45,7 +45,8 @@ struct Cursor {
 } // namespace
 
 int16_t emit_double_byte(uint8_t lead, uint8_t trail) {
-    Cursor c{current_window(), current_window().cursor_x, current_window().cursor_y};
+    TextWindow& here = current_window();
+    Cursor c{here, here.cursor_x, here.cursor_y};
     const int cw = c.w.cell_width;
     if (c.x + 2 * cw - 1 > c.w.right) c.new_line();
     if (c.w.put_double(lead, trail, c.x, c.y) == -1) return -1;
@@ -56,7 +57,8 @@ int16_t emit_double_byte(uint8_t lead, uint8_t trail) {
 }
 
 void emit_single_byte(uint8_t code) {
-    Cursor c{current_window(), current_window().cursor_x, current_window().cursor_y};
+    TextWindow& here = current_window();
+    Cursor c{here, here.cursor_x, here.cursor_y};
     TextWindow& w = c.w;
     const int cw = w.cell_width, ch = w.cell_height;
     switch (code) {

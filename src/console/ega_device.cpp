@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace console {
@@ -15,21 +16,18 @@ constexpr int W = platform::SCREEN_WIDTH;
 constexpr int H = platform::SCREEN_HEIGHT;
 constexpr int GLYPH_ROWS = 16;
 
-// For each glyph byte, the eight pixel bytes of its row: 0xFF where the bit
-// is set, leftmost pixel (most significant bit) first in memory.
-constexpr std::array<std::array<uint8_t, 8>, 256> make_expand() {
-    std::array<std::array<uint8_t, 8>, 256> t{};
-    for (int b = 0; b < 256; ++b)
-        for (int i = 0; i < 8; ++i) t[b][i] = (b & (0x80 >> i)) ? 0xFF : 0x00;
+// For each glyph byte, the eight pixel bytes of its row as one word: 0xFF
+// where the bit is set, leftmost pixel (most significant bit) first in memory.
+constexpr std::array<uint64_t, 256> make_expand() {
+    std::array<uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        std::array<uint8_t, 8> bytes{};
+        for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80 >> i)) ? 0xFF : 0x00;
+        t[b] = std::bit_cast<uint64_t>(bytes);
+    }
     return t;
 }
 constexpr auto EXPAND = make_expand();
-
-inline uint64_t bit_mask(uint8_t bits) {
-    uint64_t m;
-    std::memcpy(&m, EXPAND[bits].data(), sizeof m);
-    return m;
-}
 
 // The display takes the low four bits of a colour, as the EGA's colour logic does.
 inline uint8_t colour_of(int colour) {
@@ -39,33 +37,31 @@ inline uint64_t splat(uint8_t colour) {
     return 0x0101010101010101ULL * colour;
 }
 
-// A glyph of 16 rows of bytes_per_row bytes at (x, y), one set of eight
-// pixels at a time when it lies wholly on the screen.
-template <bool Opaque>
-void blit(int x, int y, const uint8_t* glyph, int bytes_per_row, int fg, int bg) {
+// A glyph of 16 rows of Bytes bytes at (x, y). On the screen as a whole it is
+// written eight pixels at a time; over an edge pixel by pixel, clipped.
+template <bool Opaque, int Bytes> void blit(int x, int y, const uint8_t* glyph, int fg, int bg) {
     const uint8_t f = colour_of(fg), b = colour_of(bg);
-    const int pixels_wide = 8 * bytes_per_row;
     auto& px = platform::screen().pixels;
-    if (x >= 0 && y >= 0 && x + pixels_wide <= W && y + GLYPH_ROWS <= H) {
+    if (x >= 0 && y >= 0 && x + 8 * Bytes <= W && y + GLYPH_ROWS <= H) {
         const uint64_t f8 = splat(f), b8 = splat(b);
-        for (int r = 0; r < GLYPH_ROWS; ++r) {
-            uint8_t* p = &px[y + r][x];
-            for (int k = 0; k < bytes_per_row; ++k, p += 8) {
-                const uint64_t m = bit_mask(glyph[r * bytes_per_row + k]);
+        uint8_t* p = &px[y][x];
+        for (int r = 0; r < GLYPH_ROWS; ++r, p += W) {
+            for (int k = 0; k < Bytes; ++k) {
+                const uint64_t m = EXPAND[glyph[r * Bytes + k]];
                 uint64_t under = b8;
-                if constexpr (!Opaque) std::memcpy(&under, p, sizeof under);
+                if constexpr (!Opaque) std::memcpy(&under, p + 8 * k, sizeof under);
                 const uint64_t v = (m & f8) | (~m & under);
-                std::memcpy(p, &v, sizeof v);
+                std::memcpy(p + 8 * k, &v, sizeof v);
             }
         }
     } else {
         for (int r = 0; r < GLYPH_ROWS; ++r) {
             const int yy = y + r;
             if (yy < 0 || yy >= H) continue;
-            for (int c = 0; c < pixels_wide; ++c) {
+            for (int c = 0; c < 8 * Bytes; ++c) {
                 const int xx = x + c;
                 if (xx < 0 || xx >= W) continue;
-                const bool set = glyph[r * bytes_per_row + c / 8] & (0x80 >> (c % 8));
+                const bool set = glyph[r * Bytes + c / 8] & (0x80 >> (c % 8));
                 if (set)
                     px[yy][xx] = f;
                 else if (Opaque)
@@ -109,16 +105,16 @@ void ega_fill_rect(int x, int y, int width, int height, int colour) {
 }
 
 void ega_blit_narrow(int x, int y, const uint8_t* g, int fg, int bg) {
-    blit<true>(x, y, g, 1, fg, bg);
+    blit<true, 1>(x, y, g, fg, bg);
 }
 void ega_blit_wide(int x, int y, const uint8_t* g, int fg, int bg) {
-    blit<true>(x, y, g, 2, fg, bg);
+    blit<true, 2>(x, y, g, fg, bg);
 }
 void ega_blit_narrow_transparent(int x, int y, const uint8_t* g, int fg, int bg) {
-    blit<false>(x, y, g, 1, fg, bg);
+    blit<false, 1>(x, y, g, fg, bg);
 }
 void ega_blit_wide_transparent(int x, int y, const uint8_t* g, int fg, int bg) {
-    blit<false>(x, y, g, 2, fg, bg);
+    blit<false, 2>(x, y, g, fg, bg);
 }
 void ega_blit_narrow_scaled(int x, int y, const uint8_t* g, int fg, int bg) {
     blit_scaled<true>(x, y, g, 1, fg, bg);

@@ -17,9 +17,9 @@ void run_chain(const GlyphEffect (&chain)[EFFECT_SLOTS], uint8_t* glyph) {
 } // namespace
 
 int16_t standard_put_single(uint8_t code, int x, int y) {
-    const uint8_t* glyph = find_single_glyph(code);
-    if (!glyph) return -1;
     const TextWindow& w = current_window();
+    const uint8_t* glyph = find_single_glyph(w, code);
+    if (!glyph) return -1;
     if (w.plain == 1) {
         // Straight from the font: the common case copies nothing.
         w.narrow_blitter->in_use(x, y, glyph, w.fg, w.bg);

@@ -13,23 +13,6 @@ JamoIndices jamo_indices(uint8_t lead, uint8_t trail) {
             JAMO_INDEX_TABLES.final_index[final_code]};
 }
 
-const uint8_t* find_single_glyph(uint8_t code) {
-    const TextWindow& w = current_window();
-    const uint8_t* font;
-    int index;
-    if (code >= 0x80) {
-        font = w.high_font;
-        index = code - 0x80;
-    } else if (w.alt_ascii_font && code >= 0x21 && code <= 0x7E) {
-        font = w.alt_ascii_font;
-        index = code - 0x21;
-    } else {
-        font = w.ascii_font;
-        index = code;
-    }
-    return font ? font + index * NARROW_GLYPH_BYTES : nullptr;
-}
-
 int16_t build_double_glyph(uint8_t lead, uint8_t trail, uint8_t* buffer) {
     // No user-defined, symbol or Hanja glyphs are ever installed; the user and
     // symbol areas have font references but no glyph layout of their own.

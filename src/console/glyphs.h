@@ -7,6 +7,8 @@
 // left half first.
 #pragma once
 
+#include "console/text_window.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -69,9 +71,26 @@ int16_t init_console(int16_t (*start_graphics)(int16_t), int16_t device_kind,
 void set_hangul_font(const HangulFont* font);
 void set_ascii_font(const uint8_t* font);
 
-// The 16 glyph bytes to draw for a single-byte code in the current window,
-// or null when there is none.
-const uint8_t* find_single_glyph(uint8_t code);
+// The 16 glyph bytes to draw for a single-byte code in the window (the
+// current window when none is given), or null when there is none.
+inline const uint8_t* find_single_glyph(const TextWindow& w, uint8_t code) {
+    const uint8_t* font;
+    int index;
+    if (code >= 0x80) {
+        font = w.high_font;
+        index = code - 0x80;
+    } else if (w.alt_ascii_font && code >= 0x21 && code <= 0x7E) {
+        font = w.alt_ascii_font;
+        index = code - 0x21;
+    } else {
+        font = w.ascii_font;
+        index = code;
+    }
+    return font ? font + index * NARROW_GLYPH_BYTES : nullptr;
+}
+inline const uint8_t* find_single_glyph(uint8_t code) {
+    return find_single_glyph(current_window(), code);
+}
 // Fills the 32-byte buffer with the glyph of a two-byte code in the current
 // window and returns 0, or returns -1 when there is no glyph.
 int16_t build_double_glyph(uint8_t lead, uint8_t trail, uint8_t* buffer);

@@ -1,0 +1,123 @@
+// Text output against simply writing the same pixels: a full 80 x 30 screen
+// of single-byte characters and a 40 x 30 screen of Hangul syllables through
+// console_puts, beside a memset of the screen and a plain bit-to-pixel loop.
+#include "common/johab.h"
+#include "console/base_window.h"
+#include "console/device_ops.h"
+#include "console/font_data.h"
+#include "console/glyphs.h"
+#include "console/text_window.h"
+#include "gfx/graphics_device.h"
+#include "platform/surface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace console;
+
+void start_console() {
+    gfx::GraphicsDevice& dev = gfx::graphics_device();
+    dev.device_kind = gfx::DEVICE_VGA;
+    dev.max_x = 639;
+    dev.max_y = 479;
+    register_all_device_ops();
+    select_device_kind_all(gfx::DEVICE_EGA);
+    create_base_window(639, 479);
+    set_hangul_font(&BUILTIN_HANGUL_FONT);
+    set_ascii_font(BUILTIN_ASCII_FONT);
+}
+
+std::string ascii_screen() {
+    std::string s;
+    for (int i = 0; i < 80 * 30; ++i) s += static_cast<char>(0x21 + i % 94);
+    return s;
+}
+
+std::string hangul_screen() {
+    std::string s;
+    for (int i = 0; i < 40 * 30; ++i) {
+        const uint16_t code = common::johab_of_syllable(static_cast<char32_t>(0xAC00 + i * 7));
+        s += static_cast<char>(code >> 8);
+        s += static_cast<char>(code & 0xFF);
+    }
+    return s;
+}
+
+void BM_AsciiScreen(benchmark::State& state) {
+    start_console();
+    const std::string text = ascii_screen();
+    for (auto _ : state) {
+        goto_cell(1, 1);
+        console_puts(text.c_str());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 80 * 30);
+}
+BENCHMARK(BM_AsciiScreen);
+
+void BM_HangulScreen(benchmark::State& state) {
+    start_console();
+    const std::string text = hangul_screen();
+    for (auto _ : state) {
+        goto_cell(1, 1);
+        console_puts(text.c_str());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 40 * 30);
+}
+BENCHMARK(BM_HangulScreen);
+
+// Baselines: the same 640 x 480 pixels written without any text logic.
+void BM_BaselineMemset(benchmark::State& state) {
+    auto& px = platform::screen().pixels;
+    int colour = 0;
+    for (auto _ : state) {
+        std::memset(px, ++colour & 15, sizeof px);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BaselineMemset);
+
+void BM_BaselineCellRows(benchmark::State& state) {
+    // The same pixels in the same order as the glyph routines write them: per
+    // cell 16 rows of eight pixel bytes, looked up once per glyph byte.
+    static uint64_t expand[256];
+    for (int b = 0; b < 256; ++b) {
+        uint8_t bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80 >> i)) ? 15 : 0;
+        std::memcpy(&expand[b], bytes, 8);
+    }
+    auto& px = platform::screen().pixels;
+    for (auto _ : state) {
+        for (int row = 0; row < 30; ++row)
+            for (int col = 0; col < 80; ++col) {
+                const uint8_t* g = BUILTIN_ASCII_FONT + ((0x21 + (row * 80 + col) % 94) * 16);
+                for (int r = 0; r < 16; ++r)
+                    std::memcpy(&px[row * 16 + r][col * 8], &expand[g[r]], 8);
+            }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BaselineCellRows);
+
+void BM_BaselineGlyphLoop(benchmark::State& state) {
+    // Every cell's 8 x 16 bits expanded pixel by pixel, straight from the font.
+    auto& px = platform::screen().pixels;
+    for (auto _ : state) {
+        for (int row = 0; row < 30; ++row)
+            for (int col = 0; col < 80; ++col) {
+                const uint8_t* g = BUILTIN_ASCII_FONT + ((0x21 + (row * 80 + col) % 94) * 16);
+                for (int r = 0; r < 16; ++r)
+                    for (int c = 0; c < 8; ++c)
+                        px[row * 16 + r][col * 8 + c] = (g[r] & (0x80 >> c)) ? 15 : 0;
+            }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BaselineGlyphLoop);
+
+} // namespace
