@@ -6,7 +6,7 @@ namespace console {
 
 namespace {
 
-// Positions are 16-bit values, as the original's were; their magnitude fits
+// Positions are 16-bit values throughout the console; their magnitude fits
 // an int without overflow.
 int magnitude(int v) {
     const int16_t v16 = common::wrap16(v);
