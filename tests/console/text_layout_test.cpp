@@ -3,6 +3,9 @@
 #include "console_fixture.h"
 
 #include "common/johab.h"
+#include "platform/transcript_file.h"
+
+#include <cstdio>
 
 using namespace common::literals;
 
@@ -121,6 +124,31 @@ TEST_F(LayoutTest, SingleGlyphsAtAPositionUseTheSameCoordinates) {
     EXPECT_EQ(put_double_glyph_at(0xE0, 0x41, 0, 0), -1);
     EXPECT_EQ(g_draws, (std::vector<Draw>{{'s', 'A', 0, 83, 4}, {'d', 0xD0, 0x65, 100, 200}}));
     EXPECT_TRUE(g_transcript.empty()); // the input cursor's cell is not text
+}
+
+} // namespace
+} // namespace console_test
+
+namespace console_test {
+namespace {
+
+TEST_F(ConsoleTest, AllConsoleTextReachesThePlatformTranscript) {
+    set_transcript_sink(nullptr);
+    const std::string path = testing::TempDir() + "console_transcript.txt";
+    ASSERT_TRUE(platform::open_transcript(path.c_str()));
+    console_puts("ab");
+    put_text_cell(1, 2, "한글"_jo.c_str());
+    console_putc(0xD0);
+    console_putc(0x65);
+    console_printf("%d\n", 7);
+    put_text_px_n(0, 0, 2, "괘괘"_jo.c_str());
+    platform::close_transcript();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buffer[256] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    EXPECT_EQ(std::string(buffer, n), "ab\n한글\n한7\n괘\n");
 }
 
 } // namespace
