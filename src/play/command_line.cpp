@@ -1,0 +1,132 @@
+#include "play/command_line.h"
+
+#include <cstring>
+
+#include "console/text_window.h"
+#include "input/hangul_reader.h"
+#include "input/key_codes.h"
+#include "play/runtime_state.h"
+#include "widgets/colours.h"
+
+namespace play {
+
+namespace {
+
+constexpr int PROMPT_LEFT = 12, PROMPT_TOP = 28, PROMPT_RIGHT = 50, PROMPT_BOTTOM = 29;
+constexpr const char BLANK_ROW[] = "                              "; // 30 cells
+static_assert(sizeof BLANK_ROW == 31);
+
+void store_back(const EditBuffer& b, char* text) {
+    std::memcpy(text, b.bytes, static_cast<size_t>(b.length));
+    text[b.length] = 0;
+}
+
+} // namespace
+
+void load_edit_buffer(EditBuffer& b, const char* text) {
+    b.length = static_cast<int>(strnlen(text, EDIT_LIMIT));
+    std::memcpy(b.bytes, text, static_cast<size_t>(b.length));
+    b.bytes[b.length] = 0;
+}
+
+EditAction apply_edit_key(EditBuffer& b, int code) {
+    switch (code) {
+    case input::KEY_BACKSPACE:
+        if (b.length == 0) return EditAction::redraw;
+        b.bytes[--b.length] = 0;
+        return EditAction::erase;
+    case input::KEY_CTRL_Y:
+        b.length = 0;
+        b.bytes[0] = 0;
+        return EditAction::wipe;
+    case input::KEY_ENTER:
+    case input::BIOS_UP:
+    case input::BIOS_DOWN:
+        return EditAction::finish_store;
+    case input::BIOS_LEFT:
+    case input::BIOS_RIGHT:
+    case input::KEY_ESC:
+        return EditAction::finish_keep;
+    default:
+        break;
+    }
+    if (code >= 32 && code <= 255 && b.length < EDIT_LIMIT) {
+        b.bytes[b.length++] = static_cast<char>(code);
+        b.bytes[b.length] = 0;
+    }
+    return EditAction::redraw;
+}
+
+int16_t edit_command_line(int column, int row, char* text) {
+    console::TextWindow& w = console::current_window();
+    const int16_t saved_x = w.cursor_x, saved_y = w.cursor_y;
+    EditBuffer b;
+    load_edit_buffer(b, text);
+    int16_t key = 0;
+    for (;;) {
+        console::goto_cell(column, row);
+        console::console_printf("%s", b.bytes);
+        key = input::read_hangul_key();
+        const EditAction action = apply_edit_key(b, key);
+        if (action == EditAction::erase) console::console_putc(input::KEY_BACKSPACE);
+        if (action == EditAction::wipe) console::put_text_cell(1, 2, BLANK_ROW);
+        if (action == EditAction::finish_store) store_back(b, text);
+        if (action == EditAction::finish_store || action == EditAction::finish_keep) break;
+    }
+    console::goto_cell(column, row);
+    console::console_printf("%s", text);
+    console::TextWindow& after = console::current_window();
+    after.cursor_x = saved_x;
+    after.cursor_y = saved_y;
+    return key;
+}
+
+int16_t previous_history_entry(int16_t i) {
+    return static_cast<int16_t>(i <= 0 || i >= HISTORY_ENTRIES ? HISTORY_ENTRIES - 1 : i - 1);
+}
+int16_t next_history_entry(int16_t i) {
+    return static_cast<int16_t>(i < 0 || i >= HISTORY_ENTRIES - 1 ? 0 : i + 1);
+}
+
+void read_command() {
+    console::push_window(PROMPT_LEFT, PROMPT_TOP, PROMPT_RIGHT, PROMPT_BOTTOM);
+    widgets::save_and_set_colours(15, 1);
+    command_line[0] = 0;
+    for (bool done = false; !done;) {
+        char* entry = command_history[history_index];
+        const int16_t key = edit_command_line(1, 2, entry);
+        switch (key) {
+        case input::KEY_ENTER:
+            std::memcpy(command_line, entry, COMMAND_LINE_SIZE);
+            command_line[COMMAND_LINE_SIZE - 1] = 0;
+            history_index = next_history_entry(history_index);
+            command_history[history_index][0] = 0;
+            done = true;
+            break;
+        case input::KEY_ESC:
+            done = true;
+            break;
+        case input::BIOS_UP:
+            history_index = previous_history_entry(history_index);
+            break;
+        case input::BIOS_DOWN:
+            history_index = next_history_entry(history_index);
+            break;
+        case input::BIOS_LEFT:
+        case input::BIOS_RIGHT:
+            std::memset(entry, 0, COMMAND_LINE_SIZE);
+            std::strcpy(command_line, key == input::BIOS_LEFT ? "L" : "R");
+            done = true;
+            break;
+        default:
+            break;
+        }
+        console::put_text_cell(1, 2, BLANK_ROW);
+        console::console_printf_cell(1, 1, "%-30s",
+                                     command_history[previous_history_entry(history_index)]);
+    }
+    console::pop_window();
+    widgets::restore_colours();
+}
+
+} // namespace play

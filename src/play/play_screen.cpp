@@ -1,0 +1,163 @@
+#include "play/play_screen.h"
+
+#include <string_view>
+
+#include "console/glyph_devices.h"
+#include "console/text_window.h"
+#include "data/globals.h"
+#include "gfx/drawing_surface.h"
+#include "input/keyboard.h"
+#include "platform/bgi.h"
+#include "play/johab_text.h"
+#include "widgets/colours.h"
+
+namespace play {
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom, fill, raised;
+};
+
+constexpr Box FRAME_BOXES_BEFORE_STATUS[] = {
+    {0, 0, 480, 25, 7, 1},     // title bar, left
+    {481, 0, 639, 25, 7, 1},   // title bar, right
+    {0, 410, 639, 479, 7, 1},  // bottom panel
+    {8, 415, 69, 474, 1, 0},   // compass well
+    {79, 415, 631, 474, 1, 0}, // command well
+};
+constexpr Box FRAME_BOXES_AFTER_STATUS[] = {
+    {0, 382, 639, 407, 7, 1},   // combat panel
+    {131, 386, 635, 403, 8, 0}, // combat bar well
+    {0, 29, 8, 377, 7, 1},      // left strip
+};
+
+constexpr int STATUS_PITCH = 50;
+constexpr Box status_box(int i) {
+    return {543, 29 + STATUS_PITCH * i, 639, 77 + STATUS_PITCH * i, 7, 1};
+}
+constexpr Box status_well(int i) {
+    return {547, 53 + STATUS_PITCH * i, 635, 73 + STATUS_PITCH * i, 1, 0};
+}
+
+constexpr std::string_view STATUS_LABELS[STATUS_BOXES] = {
+    JO<"힘">.view(), JO<"민첩성">.view(), JO<"방어력">.view(), JO<"체력한계">.view(),
+    JO<"돈">.view(), JO<"배부름">.view(), JO<"체력">.view(),
+};
+
+constexpr std::string_view PRODUCT_NAME = "GLIMMORE";
+constexpr std::string_view AUTHOR_CREDIT = "Linux"; // at most 6 bytes
+static_assert(AUTHOR_CREDIT.size() <= 6);
+
+void draw(const Box& b) {
+    draw_bevel_box(b.left, b.top, b.right, b.bottom, b.fill, b.raised);
+}
+
+// A label cut into the frame: white one pixel right and down, then black.
+// The text need not be zero-terminated.
+void engrave(int x, int y, std::string_view text) {
+    const auto limit = static_cast<uint16_t>(text.size());
+    console::TextWindow& w = console::current_window();
+    w.fg = 15;
+    console::put_text_px_n(-(x + 1), -(y + 1), limit, text.data());
+    w.fg = 0;
+    console::put_text_px_n(-x, -y, limit, text.data());
+}
+
+int32_t status_value(int i) {
+    const data::PlayState& s = data::play_state;
+    switch (i) {
+    case 0:
+        return s.strength.get();
+    case 1:
+        return s.agility.get();
+    case 2:
+        return s.defence.get();
+    case 3:
+        return s.stamina_limit.get();
+    case 4:
+        return s.money.get();
+    case 5:
+        return s.satiety.get();
+    default:
+        return s.stamina.get();
+    }
+}
+
+} // namespace
+
+void draw_bevel_box(int left, int top, int right, int bottom, int fill, int raised) {
+    gfx::setfillstyle(bgi::SOLID_FILL, fill);
+    gfx::bar(left, top, right, bottom);
+    const int light = raised == 1 ? 15 : 8;
+    const int dark = raised == 1 ? 8 : 15;
+    gfx::setcolor(light);
+    gfx::line(left, top, right, top);
+    gfx::line(left, top, left, bottom);
+    gfx::setcolor(dark);
+    gfx::line(right, top + 1, right, bottom);
+    gfx::line(left, bottom, right, bottom);
+    gfx::setcolor(0);
+    if (raised == 1) {
+        gfx::rectangle(left - 1, top - 1, right + 1, bottom + 1);
+    } else {
+        gfx::rectangle(left + 1, top + 1, right - 1, bottom - 1);
+    }
+}
+
+void draw_play_screen() {
+    input::flush_keys();
+    widgets::set_colours(15, 0);
+    console::set_window_cells(1, 1, 80, 30);
+    console::clear_window();
+
+    for (const Box& b : FRAME_BOXES_BEFORE_STATUS) draw(b);
+    for (int i = 0; i < STATUS_BOXES; ++i) {
+        draw(status_box(i));
+        draw(status_well(i));
+    }
+    for (const Box& b : FRAME_BOXES_AFTER_STATUS) draw(b);
+
+    console::set_glyph_device(console::TRANSPARENT_GLYPHS);
+    engrave(4, 5, data::definitions.version_text.view());
+    engrave(490, 5, PRODUCT_NAME);
+    engrave(580, 5, AUTHOR_CREDIT);
+    for (int i = 0; i < STATUS_BOXES; ++i) engrave(560, 34 + STATUS_PITCH * i, STATUS_LABELS[i]);
+    engrave(60, 387, JO<"전투상태">.view());
+    console::set_glyph_device(console::OPAQUE_GLYPHS);
+    widgets::set_colours(15, 0);
+}
+
+void show_status_values() {
+    widgets::save_and_set_colours(14, 1);
+    for (int i = 0; i < STATUS_BOXES; ++i) {
+        console::console_printf_px(-560, -(57 + STATUS_PITCH * i), "%8ld",
+                                   static_cast<long>(status_value(i)));
+    }
+    widgets::restore_colours();
+}
+
+void draw_combat_bar(int16_t hero, int16_t enemy) {
+    gfx::setfillstyle(bgi::SOLID_FILL, 8);
+    gfx::bar(133, 388, 633, 401);
+    gfx::setfillstyle(bgi::SOLID_FILL, 10);
+    gfx::bar(133, 388, 133 + 5 * hero, 394);
+    gfx::setfillstyle(bgi::SOLID_FILL, 12);
+    gfx::bar(133, 395, 133 + 5 * enemy, 401);
+    draw_bevel_box(10, 388, 50, 401, hero < enemy ? 12 : 10, 1);
+}
+
+void print_separator() {
+    widgets::save_and_set_colours(14, 0);
+    char line[MESSAGE_COLUMNS + 1];
+    for (int i = 0; i < MESSAGE_COLUMNS; ++i) line[i] = '-';
+    line[MESSAGE_COLUMNS] = 0;
+    console::console_puts(line);
+    widgets::restore_colours();
+}
+
+void print_newlines(int n) {
+    for (int i = 0; i < n; ++i) console::console_puts("\n");
+}
+
+} // namespace play

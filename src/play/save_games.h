@@ -1,0 +1,23 @@
+// Starting a game, and saving and restoring one through the file dialogs.
+#pragma once
+
+namespace play {
+
+enum GameStart : int { NEW_GAME = 0, RESTORED_GAME = 1 };
+
+// Draws the play screen, selects the message window, reloads the
+// definitions and, for a new game, sets up the play state from them.
+void start_game(int restored);
+
+// Fills the play state for a new game from the definitions.
+void set_up_new_game();
+
+// Brings a hero position from a file onto the map: column and row are each
+// moved to the nearest cell of the map, and the place number is taken from
+// them when either was off the map or the place number is out of range.
+void place_hero_on_map();
+
+void save_game();
+void restore_game();
+
+} // namespace play

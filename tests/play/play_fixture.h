@@ -1,0 +1,151 @@
+// Play mode on a bare console: the base window over the 640 x 480 screen with
+// the built-in fonts, console text collected as UTF-8, every global record of
+// the game zeroed, and helpers that build a small game in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/johab.h"
+#include "common/random.h"
+#include "console/base_window.h"
+#include "console/device_ops.h"
+#include "console/font_data.h"
+#include "console/glyph_attributes.h"
+#include "console/glyph_devices.h"
+#include "console/glyphs.h"
+#include "console/text_window.h"
+#include "data/data_file.h"
+#include "data/globals.h"
+#include "gfx/graphics_device.h"
+#include "input/hangul_automaton.h"
+#include "input/hangul_reader.h"
+#include "platform/key_script.h"
+#include "platform/keyboard.h"
+#include "platform/surface.h"
+#include "play/play_screen.h"
+#include "play/runtime_state.h"
+
+namespace play_test {
+
+inline std::string g_text; // console text in UTF-8; "|" marks a positioned text
+
+inline const console::TranscriptSink COLLECTING_SINK{
+    [](const char* s, std::size_t n) { g_text += common::johab_to_utf8(s, n); },
+    [] { g_text += '|'; }};
+
+inline std::string jo(std::string_view utf8) {
+    return common::utf8_to_johab(utf8);
+}
+
+inline uint8_t pixel(int x, int y) {
+    return platform::screen().pixels[y][x];
+}
+
+inline int place_of(int column, int row) {
+    return column + 20 * row;
+}
+
+// Keys in the notation of the headless key script, put into the key buffer.
+inline void type(std::string_view script) {
+    platform::ScriptParse p = platform::parse_key_script(script);
+    ASSERT_EQ(p.bad_token, "") << script;
+    for (const auto& e : p.events) platform::push_key(e.key);
+}
+
+class PlayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gfx::GraphicsDevice& dev = gfx::graphics_device();
+        dev.device_kind = gfx::DEVICE_VGA;
+        dev.max_x = 639;
+        dev.max_y = 479;
+        dev.graphics_on = 1;
+        console::reset_device_ops();
+        console::register_all_device_ops();
+        console::select_device_kind_all(gfx::DEVICE_EGA);
+        while (console::window_stack_depth() > 0) console::pop_window();
+        console::create_base_window(639, 479);
+        console::reset_glyph_attributes();
+        console::set_hangul_font(&console::BUILTIN_HANGUL_FONT);
+        console::set_ascii_font(console::BUILTIN_ASCII_FONT);
+        console::set_window_scrolling(1);
+        console::set_window_cells(play::MESSAGE_LEFT, play::MESSAGE_TOP, play::MESSAGE_RIGHT,
+                                  play::MESSAGE_BOTTOM);
+        std::memset(platform::screen().pixels, 0, sizeof platform::screen().pixels);
+        g_text.clear();
+        console::set_transcript_sink(&COLLECTING_SINK);
+
+        platform::clear_key_buffer();
+        input::composition = input::EMPTY_SYLLABLE;
+        input::undo_history = {};
+        input::hangul_mode = 1;
+        input::key_queue = {};
+
+        std::memset(&data::data_image, 0, sizeof data::data_image);
+        std::memset(&data::definitions, 0, sizeof data::definitions);
+        std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
+        std::memset(&data::play_state, 0, sizeof data::play_state);
+        std::memset(data::definitions.place_need_items, 0xFF,
+                    sizeof data::definitions.place_need_items);
+        for (int p = 0; p < data::PLACE_COUNT; ++p) {
+            data::load_place(p);
+            std::memset(data::place_buffer.items_obtained, 0xFF, 3);
+            std::memset(data::place_buffer.shop_items, 0xFF, 5);
+            data::store_place(p);
+        }
+        std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
+        for (auto& e : data::play_state.enemies) e = {-1, -1, -1, 0, 0};
+        data::play_state.satiety = 100;
+        data::play_state.stamina = 10;
+        data::play_state.stamina_limit = 10;
+
+        play::game_cleared = play::game_over = false;
+        play::history_index = 0;
+        std::memset(play::command_history, 0, sizeof play::command_history);
+        std::memset(play::command_line, 0, sizeof play::command_line);
+        std::memset(play::exits, 0, sizeof play::exits);
+        common::srand(1);
+    }
+    void TearDown() override {
+        console::set_transcript_sink(nullptr);
+        platform::clear_key_buffer();
+    }
+
+    // --- building a game ---------------------------------------------------
+
+    static void path(int column, int row) {
+        data::definitions.map_cells[place_of(column, row)] = 1;
+    }
+    static void hero_at(int column, int row) {
+        data::play_state.column = column;
+        data::play_state.row = row;
+        data::play_state.place = place_of(column, row);
+    }
+    // Edits the stored record of a place.
+    template <class F> static void with_place(int place, F edit) {
+        data::load_place(place);
+        edit(data::place_buffer);
+        data::store_place(place);
+    }
+    static void name_item(int item, std::string_view utf8) {
+        data::definitions.item_names[item].assign(jo(utf8));
+    }
+    static void name_enemy(int kind, std::string_view utf8) {
+        data::definitions.enemy_names[kind].assign(jo(utf8));
+    }
+    static void name_place(int place, std::string_view utf8) {
+        data::definitions.place_names[place].assign(jo(utf8));
+    }
+    static void enemy(int instance, int kind, int column, int row, int alive = 1) {
+        data::play_state.enemies[instance] = {static_cast<int8_t>(kind),
+                                              static_cast<int8_t>(column), static_cast<int8_t>(row),
+                                              static_cast<uint8_t>(alive), 0};
+    }
+};
+
+} // namespace play_test

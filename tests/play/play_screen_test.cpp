@@ -1,0 +1,90 @@
+#include "play/play_screen.h"
+
+#include "play/play_loop.h"
+#include "play_fixture.h"
+
+namespace {
+
+using namespace play;
+using play_test::g_text;
+using play_test::pixel;
+
+class PlayScreen : public play_test::PlayTest {};
+
+TEST_F(PlayScreen, BevelBoxesAreLitFromTheTopLeft) {
+    std::memset(platform::screen().pixels, 5, sizeof platform::screen().pixels);
+    draw_bevel_box(100, 100, 140, 120, 7, 1);
+    EXPECT_EQ(pixel(120, 110), 7);
+    EXPECT_EQ(pixel(120, 100), 15); // top
+    EXPECT_EQ(pixel(100, 110), 15); // left
+    EXPECT_EQ(pixel(140, 110), 8);  // right
+    EXPECT_EQ(pixel(120, 120), 8);  // bottom
+    EXPECT_EQ(pixel(120, 99), 0);   // black outline outside
+    std::memset(platform::screen().pixels, 5, sizeof platform::screen().pixels);
+    draw_bevel_box(100, 100, 140, 120, 1, 0);
+    EXPECT_EQ(pixel(120, 100), 8);
+    EXPECT_EQ(pixel(100, 110), 8);
+    EXPECT_EQ(pixel(140, 110), 15);
+    EXPECT_EQ(pixel(120, 120), 15);
+    EXPECT_EQ(pixel(120, 101), 0); // black outline inside
+    EXPECT_EQ(pixel(120, 110), 1);
+    EXPECT_EQ(pixel(120, 99), 5);
+}
+
+TEST_F(PlayScreen, TheCombatBarShowsBothSidesAndWhoIsAhead) {
+    draw_combat_bar(100, 0);
+    EXPECT_EQ(pixel(633, 390), 10); // the hero's half full
+    EXPECT_EQ(pixel(300, 398), 8);  // no enemy half
+    EXPECT_EQ(pixel(30, 395), 10);  // green indicator
+    draw_combat_bar(20, 60);
+    EXPECT_EQ(pixel(233, 390), 10);
+    EXPECT_EQ(pixel(234, 390), 8);
+    EXPECT_EQ(pixel(433, 398), 12);
+    EXPECT_EQ(pixel(434, 398), 8);
+    EXPECT_EQ(pixel(30, 395), 12); // the enemy is ahead
+}
+
+TEST_F(PlayScreen, StatusValuesStandInTheirWells) {
+    data::PlayState& s = data::play_state;
+    s.strength = 99999999;
+    s.money = -42;
+    s.satiety = 7;
+    show_status_values();
+    EXPECT_NE(g_text.find("99999999|"), std::string::npos) << g_text;
+    EXPECT_NE(g_text.find("     -42|"), std::string::npos) << g_text;
+    EXPECT_NE(g_text.find("       7|"), std::string::npos) << g_text;
+    // Yellow digits on blue inside the first well, starting at x 560.
+    bool yellow = false;
+    for (int y = 57; y < 73; ++y)
+        for (int x = 560; x < 624; ++x) yellow = yellow || pixel(x, y) == 14;
+    EXPECT_TRUE(yellow);
+    EXPECT_EQ(pixel(560, 57), 1);
+    // The colours of the current window are as before.
+    EXPECT_EQ(console::current_window().fg, 15);
+}
+
+TEST_F(PlayScreen, TheSeparatorFillsOneRowOfTheMessageWindow) {
+    console::console_puts("x");
+    print_separator();
+    EXPECT_EQ(g_text, "x" + std::string(MESSAGE_COLUMNS, '-'));
+    // The cursor is on the next row, in the second column: the row wrapped.
+    EXPECT_EQ(console::current_window().cursor_y, 3 * 16);
+    EXPECT_EQ(console::current_window().cursor_x, 3 * 8);
+}
+
+TEST_F(PlayScreen, RespawningBringsBackOnlyKindsThatComeBack) {
+    data::definitions.game_speeds[data::SPEED_ENEMY_RESPAWN] = 0; // every time
+    data::definitions.enemy_respawns[2] = 1;
+    enemy(0, 2, 1, 1, 0);
+    enemy(1, 3, 1, 1, 0);
+    enemy(2, -1, 1, 1, 0);
+    enemy(3, 100, 1, 1, 0);
+    respawn_enemies();
+    EXPECT_EQ(data::play_state.enemies[0].alive, 1);
+    EXPECT_EQ(data::play_state.enemies[0].column, 1); // where it stands
+    EXPECT_EQ(data::play_state.enemies[1].alive, 0);
+    EXPECT_EQ(data::play_state.enemies[2].alive, 0);
+    EXPECT_EQ(data::play_state.enemies[3].alive, 0);
+}
+
+} // namespace
