@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <utility>
@@ -111,6 +112,56 @@ TEST_F(BgiCurves, FillpolyOfAConcaveArrowIsFilledAndOutlined) {
                     ASSERT_NE(px(x - 1, y), 0) << x << "," << y;
                     ASSERT_NE(px(x + 1, y), 0) << x << "," << y;
                 }
+    }
+}
+
+double distance_to_segment(double x, double y, const int* a, const int* b) {
+    double dx = b[0] - a[0], dy = b[1] - a[1];
+    double len2 = dx * dx + dy * dy;
+    double t = len2 == 0 ? 0 : std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / len2, 0.0, 1.0);
+    return std::hypot(x - (a[0] + t * dx), y - (a[1] + t * dy));
+}
+
+// Even-odd ray casting.
+bool inside_polygon(double x, double y, const std::vector<int>& p) {
+    bool in = false;
+    size_t n = p.size() / 2;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        double xi = p[2 * i], yi = p[2 * i + 1], xj = p[2 * j], yj = p[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi)) in = !in;
+    }
+    return in;
+}
+
+// Away from the outline (more than a pixel from every edge) a pixel is
+// filled exactly when its centre is inside.
+TEST_F(BgiCurves, FillpolyFillsTheInsideOfEachShape) {
+    struct Case {
+        const char* name;
+        std::vector<int> points;
+    } cases[] = {
+        {"arrow up", {150, 10, 190, 70, 150, 50, 110, 70, 150, 10}},
+        {"arrow down", {150, 90, 110, 30, 150, 50, 190, 30}},
+        {"house", {110, 10, 190, 10, 190, 50, 150, 70, 110, 50}},
+        {"arrow left", {100, 40, 180, 10, 160, 40, 180, 70, 100, 40}},
+        {"slanted", {103, 7, 197, 23, 171, 88, 121, 61, 140, 33}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        bgi::setcolor(14);
+        bgi::setfillstyle(bgi::SOLID_FILL, 2);
+        bgi::fillpoly(static_cast<int>(c.points.size() / 2), c.points.data());
+        size_t n = c.points.size() / 2;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 90; x < 210; ++x) {
+                double nearest = 1e9;
+                for (size_t i = 0; i < n; ++i)
+                    nearest = std::min(nearest, distance_to_segment(x, y, &c.points[2 * i],
+                                                                    &c.points[2 * ((i + 1) % n)]));
+                if (nearest <= 1.0) continue;
+                ASSERT_EQ(px(x, y), inside_polygon(x, y, c.points) ? 2 : 0) << x << "," << y;
+            }
     }
 }
 
