@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -100,6 +102,8 @@ inline void type(std::string_view script, bool caps = false) {
 class InputTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A read on an empty key buffer waits for ever: end the run instead.
+        ::alarm(20);
         gfx::GraphicsDevice& dev = gfx::graphics_device();
         dev.device_kind = gfx::DEVICE_VGA;
         dev.max_x = 639;
@@ -125,7 +129,10 @@ class InputTest : public ::testing::Test {
         input::insert_mode = 1;
         input::key_queue = {};
     }
-    void TearDown() override { platform::clear_key_buffer(); }
+    void TearDown() override {
+        platform::clear_key_buffer();
+        ::alarm(0);
+    }
 };
 
 } // namespace input_test
