@@ -1,0 +1,40 @@
+#include "widgets/colours.h"
+
+#include "console/text_window.h"
+
+namespace widgets {
+
+namespace {
+
+struct ColourPair {
+    int16_t fg = 15;
+    int16_t bg = 0;
+};
+
+ColourPair g_saved;
+
+} // namespace
+
+void save_colours() {
+    const console::TextWindow& w = console::current_window();
+    g_saved = {w.fg, w.bg};
+}
+
+void restore_colours() {
+    console::TextWindow& w = console::current_window();
+    w.fg = g_saved.fg;
+    w.bg = g_saved.bg;
+}
+
+void set_colours(int fg, int bg) {
+    console::TextWindow& w = console::current_window();
+    w.fg = static_cast<int16_t>(fg);
+    w.bg = static_cast<int16_t>(bg);
+}
+
+void save_and_set_colours(int fg, int bg) {
+    save_colours();
+    set_colours(fg, bg);
+}
+
+} // namespace widgets

@@ -1,0 +1,105 @@
+// The screen as the program sets it up (graphics mode, the built-in fonts,
+// the base window current), an empty keyboard buffer fed with key words by
+// the test, a recorder of positioned console text, and a watchdog that ends
+// a test that waits for a key it was never given.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/johab.h"
+#include "console/device_ops.h"
+#include "console/font_data.h"
+#include "console/glyph_attributes.h"
+#include "console/glyphs.h"
+#include "console/text_window.h"
+#include "gfx/graphics_device.h"
+#include "input/key_codes.h"
+#include "platform/keyboard.h"
+#include "platform/surface.h"
+
+namespace widget_test {
+
+// Console key codes as the keyboard buffer holds them: a character code,
+// or 256 + scan code for an extended key.
+inline platform::KeyPress key_word(int code) {
+    if (code >= 256) return {static_cast<uint16_t>((code - 256) << 8), 0, true};
+    return {static_cast<uint16_t>(code), 0, true};
+}
+inline void push_keys(std::initializer_list<int> codes) {
+    for (int c : codes) platform::push_key(key_word(c));
+}
+inline void push_text(const std::string& text) {
+    for (unsigned char c : text) platform::push_key(key_word(c));
+}
+
+using Screen = std::vector<uint8_t>;
+inline Screen snapshot() {
+    const auto& p = platform::screen().pixels;
+    return Screen(&p[0][0], &p[0][0] + sizeof p);
+}
+inline uint8_t pixel(int x, int y) {
+    return platform::screen().pixels[y][x];
+}
+inline int count_colour(int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += pixel(x, y) == colour;
+    return n;
+}
+
+// Each text put at a position is one entry, in UTF-8.
+inline std::vector<std::string> g_texts;
+inline void record_text(const char* s, std::size_t n) {
+    if (g_texts.empty()) g_texts.emplace_back();
+    g_texts.back() += common::johab_to_utf8(s, n);
+}
+inline void record_break() {
+    if (g_texts.empty() || !g_texts.back().empty()) g_texts.emplace_back();
+}
+inline const console::TranscriptSink TEXT_RECORDER{record_text, record_break};
+inline std::vector<std::string> recorded_texts() {
+    std::vector<std::string> out;
+    for (const auto& t : g_texts)
+        if (!t.empty()) out.push_back(t);
+    return out;
+}
+
+class WidgetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static bool started = false;
+        if (!started) { // as the program starts them
+            console::register_all_device_ops();
+            gfx::link_egavga_driver();
+            console::init_console(gfx::start_graphics, gfx::DEVICE_VGA,
+                                  &console::BUILTIN_HANGUL_FONT, console::BUILTIN_ASCII_FONT);
+            console::select_device_kind_all(gfx::DEVICE_EGA);
+            gfx::get_last_error();
+            started = true;
+        }
+        while (console::window_stack_depth() > 0) console::pop_window();
+        console::set_current_window(console::base_window());
+        console::reset_glyph_attributes();
+        console::base_window().fg = 15;
+        console::base_window().bg = 0;
+        std::memset(platform::screen().pixels, 0, sizeof platform::screen().pixels);
+        platform::clear_key_buffer();
+        g_texts.clear();
+        console::set_transcript_sink(&TEXT_RECORDER);
+        ::alarm(20); // a widget waiting on an empty buffer would wait forever
+    }
+    void TearDown() override {
+        ::alarm(0);
+        console::set_transcript_sink(nullptr);
+        EXPECT_EQ(platform::key_buffer_size(), 0) << "keys left unread";
+        platform::clear_key_buffer();
+    }
+};
+
+} // namespace widget_test
