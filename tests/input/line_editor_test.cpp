@@ -70,6 +70,7 @@ TEST_F(InputTest, LineEditorKeys) {
         {"ESC gives back the text", "abc", 10, INS, "1<Backspace>rk<Esc>", "abc", input::KEY_ESC},
         {"ESC after syllables in overwrite mode", ganada, 10, OVR, "<Right>rkrk<Esc>", ganada,
          input::KEY_ESC},
+        {"ESC blanks what the edit added", "ab", 10, INS, "<End>345<Esc>", "ab", input::KEY_ESC},
         {"ESC gives back even what did not fit the field", "abcdef", 4, INS, "<Esc>", "abcdef",
          input::KEY_ESC},
         {"End on a full field stops on its last two-byte character", "ab가"_jo.c_str(), 4, OVR,
@@ -109,9 +110,10 @@ TEST_F(InputTest, LineEditorKeys) {
 
 TEST_F(InputTest, LineEditorRefusesAFieldOfNoBytes) {
     console::goto_cell(3, ROW);
-    console::current_window().justification = 0;
+    console::current_window().justification = 1;
     char buf[8] = "abc";
     EXPECT_EQ(input::edit_line(buf, 0), input::ERROR_LINE_LENGTH);
+    EXPECT_EQ(console::current_window().justification, 1);
     EXPECT_EQ(gfx::get_last_error(), -21);
     EXPECT_STREQ(buf, "abc");
     EXPECT_TRUE(g_draws.empty());
