@@ -1,0 +1,63 @@
+#include "shell/start_up.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "common/random.h"
+#include "console/device_ops.h"
+#include "console/font_data.h"
+#include "console/glyphs.h"
+#include "console/text_window.h"
+#include "data/name_tables.h"
+#include "gfx/graphics_device.h"
+#include "platform/clock.h"
+#include "play/game_screens.h"
+#include "shell/title_screens.h"
+
+namespace shell {
+
+namespace {
+
+// The graphics screen is not up yet: the message goes to the text screen.
+void report_no_memory() {
+    if (::isatty(STDOUT_FILENO)) std::fputs("\x1b[H\x1b[2J", stdout);
+    std::fputs(NOT_ENOUGH_MEMORY, stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void start_graphics_and_console() {
+    console::register_all_device_ops();
+    gfx::link_egavga_driver();
+    console::init_console(gfx::start_graphics, gfx::DEVICE_VGA, &console::BUILTIN_HANGUL_FONT,
+                          console::BUILTIN_ASCII_FONT);
+    console::select_device_kind_all(gfx::DEVICE_EGA);
+    gfx::get_last_error();
+}
+
+void seed_random() {
+    uint32_t seed = 0;
+    if (!platform::seed_override(seed)) seed = static_cast<uint32_t>(platform::time_seconds());
+    common::srand(seed);
+}
+
+bool start_up(const BlockSource& source, DataBlocks& blocks) {
+    data::build_name_tables();
+    if (!acquire_data_blocks(source, blocks)) {
+        report_no_memory();
+        release_data_blocks(source, blocks);
+        return false;
+    }
+    start_graphics_and_console();
+    console::set_window_scrolling(1);
+    seed_random();
+    console::clear_window();
+    // Play mode shows the title and ending screens through these.
+    play::set_game_screens(show_title_screen, show_ending_screen);
+    return true;
+}
+
+} // namespace shell
