@@ -75,9 +75,8 @@ int16_t edit_command_line(int column, int row, char* text) {
     }
     console::goto_cell(column, row);
     console::console_printf("%s", text);
-    console::TextWindow& after = console::current_window();
-    after.cursor_x = saved_x;
-    after.cursor_y = saved_y;
+    w.cursor_x = saved_x;
+    w.cursor_y = saved_y;
     return key;
 }
 

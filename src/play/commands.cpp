@@ -1,5 +1,6 @@
 #include "play/commands.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "console/text_window.h"
@@ -60,7 +61,8 @@ void print_help() {
 
 void execute_command() {
     widgets::set_colours(15, 0);
-    const auto command = match_command(command_line, data::definitions);
+    const std::string_view line(command_line, strnlen(command_line, COMMAND_LINE_SIZE));
+    const auto command = match_command(line, data::definitions);
     print_separator();
     if (!command) {
         print_help();
