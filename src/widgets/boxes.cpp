@@ -4,7 +4,7 @@
 
 #include "console/text_window.h"
 #include "widgets/colours.h"
-#include "widgets/palette.h"
+#include "widgets/shapes.h"
 
 namespace widgets {
 

@@ -9,8 +9,8 @@
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/file_dialog.h"
-#include "widgets/palette.h"
 #include "widgets/saved_area.h"
+#include "widgets/shapes.h"
 #include "widgets/text_copy.h"
 
 namespace widgets {

@@ -7,8 +7,8 @@
 #include "platform/bgi.h"
 #include "widgets/colours.h"
 #include "widgets/file_dialog.h"
-#include "widgets/palette.h"
 #include "widgets/saved_area.h"
+#include "widgets/shapes.h"
 
 namespace widgets {
 

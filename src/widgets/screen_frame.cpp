@@ -5,7 +5,7 @@
 #include "console/text_window.h"
 #include "data/banner.h"
 #include "widgets/colours.h"
-#include "widgets/palette.h"
+#include "widgets/shapes.h"
 
 namespace widgets {
 

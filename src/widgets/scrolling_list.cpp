@@ -4,7 +4,7 @@
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "widgets/colours.h"
-#include "widgets/palette.h"
+#include "widgets/shapes.h"
 
 namespace widgets {
 

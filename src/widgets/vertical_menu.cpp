@@ -3,7 +3,7 @@
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "widgets/boxes.h"
-#include "widgets/palette.h"
+#include "widgets/shapes.h"
 
 namespace widgets {
 

@@ -1,4 +1,4 @@
-#include "widgets/palette.h"
+#include "widgets/shapes.h"
 
 #include "gfx/drawing_surface.h"
 #include "platform/bgi.h"
