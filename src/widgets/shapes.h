@@ -1,5 +1,5 @@
-// The colour numbers the widgets draw with, and the two shape helpers that
-// set the drawing state before every shape.
+// The colour numbers the widgets draw with, and shape helpers that set the
+// drawing colour (or the solid fill) before each shape.
 #pragma once
 
 namespace widgets {
