@@ -1,0 +1,557 @@
+#!/usr/bin/env python3
+"""Generate src/console/font_jamo_data.cpp, the built-in Johab jamo font.
+
+The console composes a Hangul syllable by copying one initial-consonant glyph
+and OR-ing one medial-vowel glyph and one final-consonant glyph over it, each
+taken from a set chosen by the other jamo (8 initial sets x 19, 4 medial sets x
+21, 4 final sets x 27 glyphs of 16 x 16). This tool derives those glyphs from
+GNU Unifont (/usr/share/unifont/unifont.hex, Debian package unifont), whose
+11,172 precomposed syllables U+AC00..U+D7A3 are themselves an exact OR of jamo
+pieces:
+
+1. Recover Unifont's own pieces. A syllable's medial and final are what all
+   initials other than the two that bend the vowel (the k-like ㄱ and ㅋ)
+   have in common; the medial is the part shared by (nearly) every final; the
+   initial is what remains. For ㄱ and ㅋ the initial is what the syllable
+   keeps across the vowels of one shape group inside the area other initials
+   use, and the vowel drawn for them is the rest.
+2. Map the pieces onto the console's sets. Where every syllable served by a
+   glyph uses the same Unifont piece, that piece is the glyph. Where Unifont
+   is finer than the sets (initial set 7 serves ㅘㅙㅚㅢ and ㅝㅞㅟ before a
+   final, where Unifont moves the initial; finals under ㅙㅚㅢㅞ and ㅜㅠ;
+   ㄱ ㅋ ㅈ above ㅗ-like and ㅜ-like vowels before a final) the glyph is chosen
+   among the candidate pieces (Unifont's pieces of every syllable it serves,
+   the same pieces moved by one pixel, or trimmed clear of the vowel) by
+   minimising, over all the syllables it serves, the pixels that differ from
+   Unifont plus penalties for any difference and, heavier, for what hurts
+   legibility: 2 x 2 blobs that Unifont lacks, strokes merged (fewer
+   connected parts than Unifont's), stray specks. ㄱ ㄲ ㅋ must not touch the
+   bar of ㅝ ㅞ ㅟ before a final (Unifont lets their stems run into it; the
+   stem loses its last pixel). Choices are revised glyph by glyph until none
+   changes.
+
+Usage: tools/gen_jamo_font.py [--unifont HEX] [--out CPP]
+Standard library only. tools/font_quality.py measures the result.
+"""
+
+import argparse
+import os
+import sys
+
+DEFAULT_UNIFONT = "/usr/share/unifont/unifont.hex"
+DEFAULT_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "console",
+                           "font_jamo_data.cpp")
+
+INITIALS = "ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ"
+MEDIALS = "ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ"
+FINALS = "ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ"
+N_INITIAL, N_MEDIAL, N_FINAL = 19, 21, 27
+
+# The console's set-selection table, indexed by jamo index (0 = fill).
+# Initial set by medial index, without / with a final.
+INITIAL_SET = [
+    [1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 3, 3, 1, 2, 4, 4, 4, 2, 1, 3, 0],
+    [6, 5, 5, 5, 5, 5, 5, 5, 5, 6, 7, 7, 7, 6, 6, 7, 7, 7, 6, 6, 7, 5],
+]
+# Medial set by initial index (0..19), without / with a final.
+MEDIAL_SET = [
+    [1, 0] + [1] * 14 + [0, 1, 1, 1],
+    [3, 2] + [3] * 14 + [2, 3, 3, 3],
+]
+# Final set by medial index.
+FINAL_SET = [3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1]
+N_INITIAL_SETS, N_MEDIAL_SETS, N_FINAL_SETS = 8, 4, 4
+
+# Unicode jamo indices (0-based, as in U+AC00 + (L * 21 + V) * 28 + T).
+BENT_VOWEL_INITIALS = (INITIALS.index("ㄱ"), INITIALS.index("ㅋ"))
+U_BAR_VOWELS = tuple(MEDIALS.index(c) for c in "ㅜㅝㅞㅟㅠ")
+TOUCH_VOWELS = tuple(MEDIALS.index(c) for c in "ㅝㅞㅟ")
+TOUCH_INITIALS = tuple(INITIALS.index(c) for c in "ㄱㄲㅋ")
+
+# Scoring weights: one unit per pixel differing from Unifont.
+PENALTY_BLOB = 40     # a 2 x 2 block that Unifont's syllable lacks
+PENALTY_MERGE = 40    # fewer 8-connected parts than Unifont's syllable: strokes run together
+PENALTY_STRAY = 40    # a speck of at most STRAY_SIZE pixels that Unifont's syllable lacks
+STRAY_SIZE = 3
+PENALTY_TOUCH = 1000  # ㄱ ㄲ ㅋ touching the bar of ㅝ ㅞ ㅟ before a final: never
+PENALTY_INEXACT = 6   # any difference at all
+MAX_TRIM = 1          # pixels an initial may lose to keep clear of a ㅜ-like bar
+
+# ---------------------------------------------------------------------------
+# 16 x 16 bitmaps as 256-bit integers: bit r * 16 + c is row r, column c.
+
+FULL = (1 << 256) - 1
+COL_FIRST = sum(1 << (r * 16) for r in range(16))
+COL_LAST = COL_FIRST << 15
+ROW_LAST = 0xFFFF << 240
+
+
+def popcount(x):
+    return bin(x).count("1")
+
+
+def shift(x, dr, dc):
+    """Move a bitmap by dr rows down and dc columns right, clipping at the edges."""
+    for _ in range(abs(dc)):
+        x = ((x & ~COL_LAST) << 1) if dc > 0 else ((x & ~COL_FIRST) >> 1)
+    for _ in range(abs(dr)):
+        x = ((x & ~ROW_LAST) << 16) if dr > 0 else (x >> 16)
+    return x & FULL
+
+
+def dilate(x):
+    """Grow by one pixel in all eight directions."""
+    h = x | shift(x, 0, 1) | shift(x, 0, -1)
+    return h | shift(h, 1, 0) | shift(h, -1, 0)
+
+
+def components(x):
+    """The 8-connected parts of a bitmap."""
+    parts = []
+    while x:
+        part = x & -x
+        while True:
+            grown = dilate(part) & x
+            if grown == part:
+                break
+            part = grown
+        parts.append(part)
+        x &= ~part
+    return parts
+
+
+def count_parts(x):
+    return len(components(x))
+
+
+def blocks(x):
+    """Top-left corners of all 2 x 2 blocks of set pixels."""
+    return x & shift(x, 0, -1) & shift(x, -1, 0) & shift(x, -1, -1)
+
+
+def new_blobs(x, target):
+    """The 2 x 2 blocks of x that the target glyph has no 2 x 2 block for within two
+    pixels: blobs made by pieces running together, not a piece of the design (the
+    hat of ㅎ, say) drawn a pixel or two away from where Unifont has it."""
+    return blocks(x) & ~dilate(dilate(blocks(target)))
+
+
+def from_hex(digits):
+    """A Unifont hex glyph of 64 digits as a bitmap."""
+    x = 0
+    for r in range(16):
+        row = int(digits[r * 4:r * 4 + 4], 16)
+        for c in range(16):
+            if row >> (15 - c) & 1:
+                x |= 1 << (r * 16 + c)
+    return x
+
+
+def to_bytes(x):
+    """32 bytes, two a row, left half first, most significant bit leftmost."""
+    out = bytearray()
+    for r in range(16):
+        for half in (0, 8):
+            b = 0
+            for c in range(8):
+                if x >> (r * 16 + half + c) & 1:
+                    b |= 0x80 >> c
+            out.append(b)
+    return bytes(out)
+
+
+def from_bytes(data):
+    x = 0
+    for r in range(16):
+        for half in (0, 1):
+            b = data[r * 2 + half]
+            for c in range(8):
+                if b & (0x80 >> c):
+                    x |= 1 << (r * 16 + half * 8 + c)
+    return x
+
+
+def threshold(masks, minimum):
+    """Pixels set in at least `minimum` of the masks."""
+    out = 0
+    for bit in range(256):
+        if sum(m >> bit & 1 for m in masks) >= minimum:
+            out |= 1 << bit
+    return out
+
+
+def intersect(masks):
+    out = FULL
+    for m in masks:
+        out &= m
+    return out
+
+
+def union(masks):
+    out = 0
+    for m in masks:
+        out |= m
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Unifont
+
+
+def load_syllables(path):
+    """Unifont's syllable bitmaps keyed by (initial, medial, final), 0-based, final 0 = none."""
+    glyphs = {}
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            code, _, digits = line.strip().partition(":")
+            cp = int(code, 16)
+            if 0xAC00 <= cp <= 0xD7A3:
+                if len(digits) != 64:
+                    sys.exit(f"U+{cp:04X} is not 16 x 16")
+                glyphs[cp] = from_hex(digits)
+    if len(glyphs) != 11172:
+        sys.exit(f"{path}: {len(glyphs)} of the 11172 Hangul syllables found")
+    table = {}
+    for L in range(N_INITIAL):
+        for V in range(N_MEDIAL):
+            for T in range(N_FINAL + 1):
+                table[L, V, T] = glyphs[0xAC00 + (L * N_MEDIAL + V) * (N_FINAL + 1) + T]
+    return table
+
+
+def shape_group(V):
+    """The vowels drawn with the same initial shape as V before no final (one
+    initial set): vertical, ㅗ-like, ㅜ-like, ㅘ-like, ㅝ-like."""
+    return [V2 for V2 in range(N_MEDIAL) if INITIAL_SET[0][V2 + 1] == INITIAL_SET[0][V + 1]]
+
+
+class Pieces:
+    """Unifont's own jamo pieces, as fine-grained as its syllables need:
+    initial[L, V, has_final], medial[V, has_final, after ㄱ/ㅋ], final[T, V]."""
+
+    # A medial pixel is in the syllables of all finals but the odd one that
+    # moves the vowel (ㄴ under ㅜ-like vowels); no final pixel is shared by
+    # more than 24 of the 27 finals.
+    MOST_FINALS = N_FINAL - 2
+
+    def __init__(self, syl):
+        self.syl = syl
+        self.rest = [L for L in range(N_INITIAL) if L not in BENT_VOWEL_INITIALS]
+        self.finals = range(1, N_FINAL + 1)
+        self.medial, self.initial, self.final = {}, {}, {}
+        self._split_vowels_and_finals()
+        for hf in (0, 1):
+            for V in range(N_MEDIAL):
+                self._split_initials(V, hf)
+        self._restore_overlaps()
+
+    def initial_and_medial(self, L, V, hf):
+        """What a syllable keeps whatever its final (with hf) or its whole self."""
+        if not hf:
+            return self.syl[L, V, 0]
+        return threshold([self.syl[L, V, T] for T in self.finals], self.MOST_FINALS)
+
+    def _split_vowels_and_finals(self):
+        # Medial + final: what all ordinary initials' syllables share.
+        self.vowel_final = {(V, T): intersect(self.syl[L, V, T] for L in self.rest)
+                            for V in range(N_MEDIAL) for T in range(N_FINAL + 1)}
+        for V in range(N_MEDIAL):
+            self.medial[V, 0, False] = self.vowel_final[V, 0]
+            self.medial[V, 1, False] = threshold(
+                [self.vowel_final[V, T] for T in self.finals], self.MOST_FINALS)
+            for T in self.finals:
+                self.final[T, V] = self.vowel_final[V, T] & ~self.medial[V, 1, False]
+
+    def _split_initials(self, V, hf):
+        vowel = self.medial[V, hf, False]
+        for L in self.rest:
+            self.initial[L, V, hf] = self.initial_and_medial(L, V, hf) & ~vowel
+        # ㄱ and ㅋ bend the vowel. Their initial lies where the other initials
+        # are drawn and stays the same beside every vowel of the shape group.
+        area = dilate(union(self.initial[L, V, hf] for L in self.rest))
+        bent = []
+        for L in BENT_VOWEL_INITIALS:
+            both = self.initial_and_medial(L, V, hf)
+            kept = intersect(self.initial_and_medial(L, V2, hf) for V2 in shape_group(V))
+            self.initial[L, V, hf] = both & area & kept & ~vowel
+            bent.append(both & ~self.initial[L, V, hf])
+        # One vowel glyph serves both: what both show.
+        self.medial[V, hf, True] = bent[0] & bent[1]
+
+    def _restore_overlaps(self):
+        """Where a piece overlaps the vowel its pixels were credited to the vowel.
+        The same piece beside another vowel shows them: take them from there, as
+        long as every syllable stays exactly as it was."""
+        for hf in (0, 1):
+            for L in range(N_INITIAL):
+                for V in range(N_MEDIAL):
+                    full = union(self.initial[L, V2, hf] for V2 in shape_group(V))
+                    if not full & ~self.initial_and_medial(L, V, hf):
+                        self.initial[L, V, hf] = full
+        restored = {}
+        for T in self.finals:
+            for V in range(N_MEDIAL):
+                hidden = self.medial[V, 1, False]
+                everywhere = intersect(self.syl[L, V, T] for L in range(N_INITIAL))
+                extra = 0
+                for V2 in range(N_MEDIAL):
+                    other = self.final[T, V2]
+                    if other & ~hidden == self.final[T, V] & ~self.medial[V2, 1, False]:
+                        extra |= other & hidden & everywhere
+                restored[T, V] = self.final[T, V] | extra
+        self.final.update(restored)
+
+    def compose(self, L, V, T):
+        hf = 1 if T else 0
+        x = self.initial[L, V, hf] | self.medial[V, hf, L in BENT_VOWEL_INITIALS]
+        if T:
+            x |= self.final[T, V]
+        return x
+
+    def misfits(self):
+        """Syllables that Unifont's pieces do not reproduce exactly."""
+        return [(L, V, T) for (L, V, T), s in self.syl.items() if self.compose(L, V, T) != s]
+
+
+# ---------------------------------------------------------------------------
+# Mapping the pieces onto the console's sets
+
+
+class Glyph:
+    """One glyph of the console's font and the syllables it is drawn in."""
+
+    def __init__(self, kind, font_set, jamo):
+        self.kind = kind          # "initial", "medial" or "final"
+        self.font_set = font_set
+        self.jamo = jamo          # 0-based Unicode jamo index (final: 1-based)
+        self.contexts = []        # syllables (L, V, T)
+        self.candidates = []
+        self.choice = 0
+
+    @property
+    def bitmap(self):
+        return self.candidates[self.choice]
+
+
+class FontBuilder:
+    """The console's glyphs, each chosen among candidate bitmaps."""
+
+    def __init__(self, pieces):
+        self.pieces = pieces
+        syl = pieces.syl
+        self.target = syl
+        self.target_parts = {k: components(v) for k, v in syl.items()}
+        self.initials = {(s, L): Glyph("initial", s, L)
+                         for s in range(N_INITIAL_SETS) for L in range(N_INITIAL)}
+        self.medials = {(s, V): Glyph("medial", s, V)
+                        for s in range(N_MEDIAL_SETS) for V in range(N_MEDIAL)}
+        self.finals = {(s, T): Glyph("final", s, T)
+                       for s in range(N_FINAL_SETS) for T in range(1, N_FINAL + 1)}
+        for (L, V, T) in syl:
+            for g in self.glyphs_of(L, V, T):
+                if g is not None:
+                    g.contexts.append((L, V, T))
+        for g in self.all_glyphs():
+            self.add_candidates(g)
+
+    def all_glyphs(self):
+        return list(self.initials.values()) + list(self.medials.values()) + \
+            list(self.finals.values())
+
+    def glyphs_of(self, L, V, T):
+        hf = 1 if T else 0
+        i, m = L + 1, V + 1
+        ini = self.initials[INITIAL_SET[hf][m], L]
+        med = self.medials[MEDIAL_SET[hf][i], V]
+        fin = self.finals[FINAL_SET[m], T] if T else None
+        return ini, med, fin
+
+    def native(self, g, ctx):
+        """Unifont's piece for glyph g in syllable ctx."""
+        L, V, T = ctx
+        hf = 1 if T else 0
+        p = self.pieces
+        if g.kind == "initial":
+            return p.initial[L, V, hf]
+        if g.kind == "medial":
+            return p.medial[V, hf, L in BENT_VOWEL_INITIALS]
+        return p.final[T, V]
+
+    def add_candidates(self, g):
+        natives = {}
+        for ctx in g.contexts:
+            n = self.native(g, ctx)
+            natives[n] = natives.get(n, 0) + 1
+        # Most used first: that is the starting choice.
+        ordered = sorted(natives, key=lambda n: -natives[n])
+        cands = list(ordered)
+        if len(ordered) > 1 or g.kind == "initial":
+            extra = []
+            for n in ordered:
+                if len(ordered) > 1:
+                    extra += [shift(n, dr, dc) for dr in (-1, 0, 1) for dc in (-1, 0, 1)
+                              if (dr, dc) != (0, 0)]
+                if g.kind == "initial":
+                    # Trimmed clear of a ㅜ-like bar, when that costs at most MAX_TRIM pixels.
+                    for V in U_BAR_VOWELS:
+                        for hf in (0, 1):
+                            for bent in (False, True):
+                                trimmed = n & ~dilate(self.pieces.medial[V, hf, bent])
+                                if 0 < popcount(n & ~trimmed) <= MAX_TRIM:
+                                    extra.append(trimmed)
+            for e in extra:
+                if e and e not in cands:
+                    cands.append(e)
+        g.candidates = cands
+        g.choice = 0
+
+    def compose(self, ctx, override=None):
+        """The syllable as the console draws it, and its initial and medial glyph;
+        override = (glyph, bitmap) tries another bitmap for one glyph."""
+        bitmaps = []
+        for g in self.glyphs_of(*ctx):
+            if g is None:
+                bitmaps.append(0)
+            elif override and override[0] is g:
+                bitmaps.append(override[1])
+            else:
+                bitmaps.append(g.bitmap)
+        return bitmaps[0] | bitmaps[1] | bitmaps[2], bitmaps[0], bitmaps[1]
+
+    def cost(self, ctx, override=None):
+        """Differing pixels plus the legibility penalties for one syllable."""
+        x, ini, med = self.compose(ctx, override)
+        c = popcount(x ^ self.target[ctx])
+        if c:
+            c += PENALTY_INEXACT
+        if new_blobs(x, self.target[ctx]):
+            c += PENALTY_BLOB
+        if c:
+            parts, target = components(x), self.target_parts[ctx]
+            if len(parts) < len(target):
+                c += PENALTY_MERGE
+            if any(popcount(p) <= STRAY_SIZE and p not in target for p in parts):
+                c += PENALTY_STRAY
+        if ctx[1] in TOUCH_VOWELS and ctx[2] and ctx[0] in TOUCH_INITIALS and dilate(ini) & med:
+            c += PENALTY_TOUCH
+        return c
+
+    def optimise(self, log):
+        """Give each glyph in turn its cheapest candidate, the others fixed, until
+        a sweep changes nothing (the total cost only falls, so this ends)."""
+        glyphs = [g for g in self.all_glyphs() if len(g.candidates) > 1]
+        for sweep in range(1, 20):
+            changed = 0
+            for g in glyphs:
+                best, best_cost = g.choice, None
+                for k, cand in enumerate(g.candidates):
+                    total = 0
+                    for ctx in g.contexts:
+                        total += self.cost(ctx, (g, cand))
+                        if best_cost is not None and total >= best_cost:
+                            break
+                    if best_cost is None or total < best_cost:
+                        best, best_cost = k, total
+                if best != g.choice:
+                    g.choice = best
+                    changed += 1
+            log(f"sweep {sweep}: {changed} glyphs changed")
+            if not changed:
+                break
+
+    def table(self, kind):
+        if kind == "initial":
+            return [self.initials[s, j].bitmap for s in range(N_INITIAL_SETS)
+                    for j in range(N_INITIAL)]
+        if kind == "medial":
+            return [self.medials[s, j].bitmap for s in range(N_MEDIAL_SETS)
+                    for j in range(N_MEDIAL)]
+        return [self.finals[s, j].bitmap for s in range(N_FINAL_SETS)
+                for j in range(1, N_FINAL + 1)]
+
+
+# ---------------------------------------------------------------------------
+# Output
+
+HEADER = """\
+// The built-in Johab jamo font: 8 initial sets x 19, 4 medial sets x 21 and
+// 4 final sets x 27 glyphs of 16 x 16 pixels, drawn to be OR-ed into one
+// syllable square.
+//
+// Derived from the Hangul syllables of GNU Unifont ({source},
+// Debian package unifont {version}); method and measured quality in
+// docs/fonts.md. GNU Unifont glyphs: Copyright (C) 1998-? Jungshik Shin,
+// 1998-2014 Roman Czyborra, 2004-2013 Qianqian Fang, 2005 Luis Alejandro
+// Gonzalez Miranda, 2007-2019 Paul Hardy, 2013-2014 Andrew Miller, 2017-2019
+// David Corbett, 2018 Johnnie Weaver.
+//
+// This table is free software; you can redistribute it and/or modify it under
+// the terms of the GNU General Public License as published by the Free Software
+// Foundation; either version 2 of the License, or (at your option) any later
+// version (GPL-2+). Its source is tools/gen_jamo_font.py with unifont.hex.
+//
+// Generated by tools/gen_jamo_font.py, do not edit.
+"""
+
+
+def unifont_version():
+    try:
+        with open("/var/lib/dpkg/status", encoding="utf-8") as f:
+            block = f.read().split("\n\n")
+        for b in block:
+            if b.startswith("Package: unifont\n"):
+                for line in b.splitlines():
+                    if line.startswith("Version: "):
+                        return line[len("Version: "):]
+    except OSError:
+        pass
+    return "(unknown version)"
+
+
+def emit_array(lines, name, glyphs, count, names):
+    lines.append(f"const uint8_t {name}[{len(glyphs) // count} * {count} * 32] = {{")
+    for k, x in enumerate(glyphs):
+        s, j = divmod(k, count)
+        data = to_bytes(x)
+        lines.append(f"    // set {s}, {names[j]}")
+        for half in (0, 16):
+            lines.append("    " + ", ".join(f"0x{b:02X}" for b in data[half:half + 16]) + ",")
+    lines.append("};")
+
+
+def write_cpp(path, source, builder):
+    lines = HEADER.format(source=source, version=unifont_version()).splitlines()
+    lines += ["", '#include "console/font_data.h"', "", "namespace console {", "",
+              "// clang-format off"]
+    emit_array(lines, "BUILTIN_INITIAL_GLYPHS", builder.table("initial"), N_INITIAL, INITIALS)
+    lines.append("")
+    emit_array(lines, "BUILTIN_MEDIAL_GLYPHS", builder.table("medial"), N_MEDIAL, MEDIALS)
+    lines.append("")
+    emit_array(lines, "BUILTIN_FINAL_GLYPHS", builder.table("final"), N_FINAL, FINALS)
+    lines += ["// clang-format on", "", "} // namespace console", ""]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--unifont", default=DEFAULT_UNIFONT)
+    parser.add_argument("--out", default=DEFAULT_OUT)
+    parser.add_argument("--quiet", action="store_true")
+    args = parser.parse_args()
+
+    def log(msg):
+        if not args.quiet:
+            print(msg, file=sys.stderr)
+
+    pieces = Pieces(load_syllables(args.unifont))
+    misfits = pieces.misfits()
+    log(f"Unifont pieces reproduce {11172 - len(misfits)} of 11172 syllables")
+    builder = FontBuilder(pieces)
+    builder.optimise(log)
+    write_cpp(args.out, args.unifont, builder)
+    print(f"wrote {os.path.normpath(args.out)}")
+
+
+if __name__ == "__main__":
+    main()
