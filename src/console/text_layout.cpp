@@ -63,9 +63,7 @@ void layout_text(const FrameRect& frame, int x, int y, uint16_t limit, const cha
         }
         if (px > frame.right) new_line();
     }
-    transcript_line_break();
-    transcript_text(text, i);
-    transcript_line_break();
+    transcript_text_at(frame.left + x, frame.top + y, text, i);
 }
 
 void put_text_px_n(int x, int y, uint16_t limit, const char* text) {

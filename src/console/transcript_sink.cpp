@@ -28,4 +28,14 @@ void transcript_line_break() {
         platform::transcript_break();
 }
 
+void transcript_text_at(int x, int y, const char* johab, std::size_t length) {
+    if (g_sink) {
+        g_sink->line_break();
+        if (length) g_sink->put(johab, length);
+        g_sink->line_break();
+    } else {
+        platform::transcript_put_at(x, y, johab, length);
+    }
+}
+
 } // namespace console

@@ -67,13 +67,9 @@ void wait_next_tick() {
         host_pump();
         return;
     }
-    for (;;) {
-        host_pump();
-        now = detail::now_us();
-        if (now >= g_ticks.next_us) return;
-        uint64_t left = g_ticks.next_us - now;
-        host_sleep_us(left > 4000 ? 4000 : left);
-    }
+    host_pump();
+    now = detail::now_us();
+    if (now < g_ticks.next_us) host_sleep_us(g_ticks.next_us - now);
 }
 
 bool seed_override(uint32_t& seed) {

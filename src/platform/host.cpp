@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -48,6 +49,7 @@ struct Host {
     FILE* sound_log = nullptr;
     unsigned tone_hz = 0;
     bool finished = false;
+    Surface shown{}; // what the window shows now
 };
 
 Host g_host;
@@ -118,9 +120,13 @@ void present_if_due(bool force) {
     if (!force && h.presented_generation == screen_generation()) return;
     uint64_t now = window::now_us();
     if (!force && now - h.last_present_us < FRAME_US) return;
+    h.presented_generation = screen_generation();
+    // Redrawing the same pixels (a status panel refreshed every tick) marks
+    // the surface changed; only a real change is worth a present.
+    if (!force && std::memcmp(&h.shown, &screen(), sizeof(Surface)) == 0) return;
+    std::memcpy(&h.shown, &screen(), sizeof(Surface));
     window::present();
     h.last_present_us = now;
-    h.presented_generation = screen_generation();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/transcript.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "common/johab.h"
@@ -14,9 +15,12 @@ struct Transcript {
     FILE* file = nullptr;
     bool at_line_start = true;
     std::string pending_lead; // a lead byte whose trail byte comes in the next call
+    std::map<std::pair<int, int>, std::string> shown_at; // positioned text since the last cursor text
 };
 
 Transcript g_transcript;
+
+void write_text(const char* johab, size_t length);
 
 } // namespace
 
@@ -37,6 +41,23 @@ bool transcript_enabled() { return g_transcript.file != nullptr; }
 
 void transcript_put(const char* johab, size_t length) {
     if (!g_transcript.file || length == 0) return;
+    g_transcript.shown_at.clear();
+    write_text(johab, length);
+}
+
+void transcript_put_at(int x, int y, const char* johab, size_t length) {
+    if (!g_transcript.file || length == 0) return;
+    std::string& shown = g_transcript.shown_at[{x, y}];
+    if (shown.size() == length && shown.compare(0, length, johab, length) == 0) return;
+    shown.assign(johab, length);
+    transcript_break();
+    write_text(johab, length);
+    transcript_break();
+}
+
+namespace {
+
+void write_text(const char* johab, size_t length) {
     std::string bytes = g_transcript.pending_lead + std::string(johab, length);
     g_transcript.pending_lead.clear();
     // Keep a trailing lone lead byte until its trail byte arrives.
@@ -67,6 +88,8 @@ void transcript_put(const char* johab, size_t length) {
     std::fwrite(text.data(), 1, text.size(), g_transcript.file);
     g_transcript.at_line_start = text.back() == '\n';
 }
+
+} // namespace
 
 void transcript_break() {
     if (!g_transcript.file) return;

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/surface.h"
+#include "platform/transcript.h"
 #include "test_dir.h"
 
 using namespace platform;
@@ -102,6 +103,33 @@ TEST_F(HeadlessHost, ShotsScreenshotAndSoundLogAreWritten) {
 TEST(HeadlessHostStart, MalformedScriptIsRefused) {
     TestDir dir;
     EXPECT_EQ(host_start(headless("ab<Nope>")), HostStart::script_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
+    TestDir dir;
+    EXPECT_EXIT(
+        {
+            HostOptions o = headless("");
+            o.transcript_file = "t.txt";
+            if (host_start(o) != HostStart::ok) std::exit(3);
+            for (int tick = 0; tick < 3; ++tick) {
+                transcript_put_at(8, 16, "100", 3);
+                transcript_put_at(8, 32, "7", 1);
+            }
+            transcript_put_at(8, 16, "99", 2);
+            transcript_put_at(8, 16, "100", 3);
+            transcript_put("hi\n", 3);
+            transcript_put_at(8, 32, "7", 1); // after cursor text it counts again
+            transcript_put("\xD0\x65", 1);     // a lead byte split across calls
+            transcript_put("\x65", 1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.read("t.txt"), "100\n7\n99\n100\nhi\n7\n한\n");
 }
 
 } // namespace
