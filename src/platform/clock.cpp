@@ -22,6 +22,9 @@ TickSchedule g_ticks;
 // instead of racing through the missed ticks.
 constexpr uint64_t MAX_CATCH_UP_US = 100000;
 
+// Virtual time that one clock read takes in a headless run.
+constexpr uint64_t CLOCK_READ_US = 100;
+
 } // namespace
 
 void configure_clock(int rate, bool has_seed, uint32_t seed) {
@@ -35,6 +38,8 @@ uint64_t elapsed_ms() { return detail::now_us() / 1000; }
 
 int32_t clock_ticks() {
     host_pump();
+    // Headless, a loop that waits for the clock alone must still see it move.
+    if (detail::headless()) detail::advance_virtual_us(CLOCK_READ_US);
     return static_cast<int32_t>(static_cast<double>(detail::now_us()) * CLOCK_TICKS_PER_SECOND / 1e6);
 }
 
