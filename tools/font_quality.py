@@ -13,8 +13,9 @@ with Unifont's own glyph for the syllable:
   blobs          share of syllables with a 2 x 2 block of pixels that Unifont
                  lacks (no 2 x 2 block of Unifont's within two pixels of it)
   merged         share with fewer 8-connected parts than Unifont (strokes merged)
-  broken         share with more parts than Unifont (stray or split strokes)
+  broken         share with more parts than Unifont (strokes apart or split)
   ㅜ-bar touch   syllables with ㅜ ㅝ ㅞ ㅟ ㅠ whose initial touches the vowel
+  specks         syllables with a part of at most 3 pixels that Unifont lacks
 
 and checks the quality bar: >= 75 % identical and mean <= 5 overall; >= 96 %
 and mean <= 0.3 outside the compound groups; blobs <= 1 %; merged <= 0.5 %.
@@ -154,12 +155,15 @@ class Report:
             compound = bool(T) and gen.MEDIALS[V] in COMPOUND
             blob = bool(gen.new_blobs(got, target))
             strict_blob = bool(gen.blocks(got) & ~gen.blocks(target))
-            parts = gen.count_parts(got) - gen.count_parts(target) if diff else 0
+            got_parts, target_parts = gen.components(got), gen.components(target)
+            parts = len(got_parts) - len(target_parts)
+            speck = any(gen.popcount(p) <= gen.STRAY_SIZE and p not in target_parts
+                        for p in got_parts)
             touch = False
             if gen.MEDIALS[V] in U_BAR:
                 ini, med, _ = console.pieces(*johab(L, V, T))
                 touch = bool(gen.dilate(gen.from_bytes(ini)) & gen.from_bytes(med))
-            self.rows.append((diff, compound, blob, parts, touch, (L, V, T), strict_blob))
+            self.rows.append((diff, compound, blob, parts, touch, (L, V, T), strict_blob, speck))
 
     def figures(self):
         def share(rows, pred):
@@ -182,6 +186,7 @@ class Report:
             "merged": share(self.rows, lambda r: r[3] < 0),
             "broken": share(self.rows, lambda r: r[3] > 0),
             "touch": sum(1 for r in self.rows if r[4]),
+            "specks": sum(1 for r in self.rows if r[7]),
             "n_rest": len(rest),
             "n_compound": len(comp),
         }
@@ -207,7 +212,8 @@ def print_report(f):
     print(f"new 2x2 blobs: {f['blobs']:.2f} % ({f['blobs_strict']:.2f} % counting Unifont's "
           f"own blocks drawn elsewhere); merged strokes: {f['merged']:.2f} %; "
           f"more parts than Unifont: {f['broken']:.2f} %")
-    print(f"initial touching a ㅜ-like vowel: {f['touch']} syllables")
+    print(f"initial touching a ㅜ-like vowel: {f['touch']} syllables; "
+          f"stray specks of up to {gen.STRAY_SIZE} pixels: {f['specks']} syllables")
     ok = True
     for key, op, limit, text in BAR:
         good = f[key] >= limit if op == ">=" else f[key] <= limit

@@ -7,7 +7,8 @@ Unicode code point through the font's own unicode table:
 
   0x20..0x7E  the ASCII characters;
   0x01..0x1F  the code page 437 symbols of the PC text mode (smiley, card
-              suits, arrows, ...) where the font has them, else blank;
+              suits, arrows, ...) where the font has them, else blank (also
+              where the font only stands in another symbol's glyph);
   0x00, 0x7F  blank (0x7F would be the house symbol, which the font lacks).
 
 Usage: tools/gen_ascii_font.py [--font PSF] [--out CPP]
@@ -101,7 +102,7 @@ def build_table(font):
     if font.width != 8 or font.height != 16:
         sys.exit(f"font is {font.width} x {font.height}, need 8 x 16")
     blank = bytes(16)
-    table, missing = [], []
+    table, missing, used = [], [], set()
     for code in range(128):
         if 0x20 <= code <= 0x7E:
             cp = code
@@ -110,6 +111,8 @@ def build_table(font):
         else:
             cp = CP437_CONTROLS[code]
         index = font.unicode_map.get(cp) if cp is not None else None
+        if index in used and not 0x20 <= code <= 0x7E:
+            index = None  # drawn with another symbol's glyph (▲ as ↑): not the real picture
         if index is None:
             if 0x20 <= code <= 0x7E:
                 sys.exit(f"font lacks ASCII character {code:#04x}")
@@ -117,6 +120,7 @@ def build_table(font):
             missing.append(code)
         else:
             table.append(bytes(font.glyphs[index][:16]))
+            used.add(index)
     return table, missing
 
 
