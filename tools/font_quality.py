@@ -29,6 +29,7 @@ Usage: tools/font_quality.py [--sheet docs/font_sheet.png] [--scale N] [--compar
 """
 
 import argparse
+import collections
 import os
 import re
 import struct
@@ -146,47 +147,55 @@ def decompose(ch):
     return n // (21 * 28), n // 28 % 21, n % 28
 
 
+Row = collections.namedtuple(
+    "Row", "syllable diff compound blob strict_blob parts_delta speck touch")
+
+
 class Report:
+    """The comparison of every syllable with Unifont's."""
+
     def __init__(self, console, syllables):
         self.rows = []
         for (L, V, T), target in syllables.items():
             got = gen.from_bytes(console.compose(*johab(L, V, T)))
-            diff = gen.popcount(got ^ target)
-            compound = bool(T) and gen.MEDIALS[V] in COMPOUND
-            blob = bool(gen.new_blobs(got, target))
-            strict_blob = bool(gen.blocks(got) & ~gen.blocks(target))
             got_parts, target_parts = gen.components(got), gen.components(target)
-            parts = len(got_parts) - len(target_parts)
-            speck = any(gen.popcount(p) <= gen.STRAY_SIZE and p not in target_parts
-                        for p in got_parts)
             touch = False
             if gen.MEDIALS[V] in U_BAR:
                 ini, med, _ = console.pieces(*johab(L, V, T))
                 touch = bool(gen.dilate(gen.from_bytes(ini)) & gen.from_bytes(med))
-            self.rows.append((diff, compound, blob, parts, touch, (L, V, T), strict_blob, speck))
+            self.rows.append(Row(
+                syllable=(L, V, T),
+                diff=gen.popcount(got ^ target),
+                compound=bool(T) and gen.MEDIALS[V] in COMPOUND,
+                blob=bool(gen.new_blobs(got, target)),
+                strict_blob=bool(gen.blocks(got) & ~gen.blocks(target)),
+                parts_delta=len(got_parts) - len(target_parts),
+                speck=any(gen.popcount(p) <= gen.STRAY_SIZE and p not in target_parts
+                          for p in got_parts),
+                touch=touch))
 
     def figures(self):
         def share(rows, pred):
             return 100.0 * sum(1 for r in rows if pred(r)) / len(rows)
 
         def mean(rows):
-            return sum(r[0] for r in rows) / len(rows)
+            return sum(r.diff for r in rows) / len(rows)
 
-        rest = [r for r in self.rows if not r[1]]
-        comp = [r for r in self.rows if r[1]]
+        rest = [r for r in self.rows if not r.compound]
+        comp = [r for r in self.rows if r.compound]
         return {
-            "identical": share(self.rows, lambda r: r[0] == 0),
+            "identical": share(self.rows, lambda r: r.diff == 0),
             "mean": mean(self.rows),
-            "identical_rest": share(rest, lambda r: r[0] == 0),
+            "identical_rest": share(rest, lambda r: r.diff == 0),
             "mean_rest": mean(rest),
-            "identical_compound": share(comp, lambda r: r[0] == 0),
+            "identical_compound": share(comp, lambda r: r.diff == 0),
             "mean_compound": mean(comp),
-            "blobs": share(self.rows, lambda r: r[2]),
-            "blobs_strict": share(self.rows, lambda r: r[6]),
-            "merged": share(self.rows, lambda r: r[3] < 0),
-            "broken": share(self.rows, lambda r: r[3] > 0),
-            "touch": sum(1 for r in self.rows if r[4]),
-            "specks": sum(1 for r in self.rows if r[7]),
+            "blobs": share(self.rows, lambda r: r.blob),
+            "blobs_strict": share(self.rows, lambda r: r.strict_blob),
+            "merged": share(self.rows, lambda r: r.parts_delta < 0),
+            "broken": share(self.rows, lambda r: r.parts_delta > 0),
+            "touch": sum(1 for r in self.rows if r.touch),
+            "specks": sum(1 for r in self.rows if r.speck),
             "n_rest": len(rest),
             "n_compound": len(comp),
         }
