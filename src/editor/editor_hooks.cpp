@@ -1,0 +1,17 @@
+#include "editor/editor_hooks.h"
+
+namespace editor {
+
+namespace {
+PreviewFn title_preview = nullptr;
+} // namespace
+
+void set_title_preview(PreviewFn preview) {
+    title_preview = preview;
+}
+
+void preview_title_and_ending() {
+    if (title_preview) title_preview();
+}
+
+} // namespace editor

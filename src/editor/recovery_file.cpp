@@ -1,0 +1,56 @@
+#include "editor/recovery_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "data/globals.h"
+#include "editor/editor_state.h"
+#include "platform/dos_files.h"
+
+namespace editor {
+
+namespace {
+
+bool g_active = false;
+bool g_handler_registered = false;
+
+void recover_at_exit() {
+    write_recovery_file();
+}
+
+} // namespace
+
+void set_make_mode_active(bool active) {
+    g_active = active;
+    if (active && !g_handler_registered) {
+        g_handler_registered = true;
+        std::atexit(recover_at_exit);
+    }
+}
+
+bool make_mode_active() {
+    return g_active;
+}
+
+bool write_recovery_file() {
+    if (!g_active || edit_changed != 1) return false;
+    // The image in memory holds the pictures and place records as edited;
+    // the definitions join it in a copy, as a save would store them.
+    std::unique_ptr<data::DataImage> copy(new (std::nothrow) data::DataImage(data::data_image));
+    const bool written =
+        copy && (std::memcpy(copy->blocks[data::DEFINITION_BLOCK], &data::definitions,
+                             sizeof data::definitions),
+                 platform::write_file_atomic(RECOVERY_FILE_NAME, copy.get(), sizeof *copy));
+    if (written)
+        std::fprintf(stderr, "glimmore: unsaved changes of make mode kept in %s\n",
+                     RECOVERY_FILE_NAME);
+    else
+        std::fprintf(stderr, "glimmore: unsaved changes of make mode could not be kept in %s\n",
+                     RECOVERY_FILE_NAME);
+    return written;
+}
+
+} // namespace editor

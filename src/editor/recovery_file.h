@@ -1,0 +1,22 @@
+// A safety net for make mode: when the program ends while the author has
+// unsaved changes (the window was closed, which ends the program through
+// exit), the definitions go into a copy of the data image and that copy is
+// written to "GLIMMORE.REC" in the working folder. "glimmore.dat" itself is
+// only ever written by a save.
+#pragma once
+
+namespace editor {
+
+constexpr const char RECOVERY_FILE_NAME[] = "GLIMMORE.REC";
+
+// Make mode is entered or left; the exit handler is registered once, on the
+// first entry.
+void set_make_mode_active(bool active);
+bool make_mode_active();
+
+// What the exit handler does: writes the recovery file when make mode is
+// active and edit_changed is 1, and names it on standard error. True when
+// the file was written.
+bool write_recovery_file();
+
+} // namespace editor
