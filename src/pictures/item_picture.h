@@ -21,12 +21,18 @@ struct WorkingPicture {
 extern WorkingPicture working_picture;
 
 // The pixel at column x, row y (both 0..29; the caller keeps them in range).
-inline uint8_t& pixel_at(WorkingPicture& p, int x, int y) { return p.pixels[x * SIZE + y]; }
-inline uint8_t pixel_at(const WorkingPicture& p, int x, int y) { return p.pixels[x * SIZE + y]; }
+inline uint8_t& pixel_at(WorkingPicture& p, int x, int y) {
+    return p.pixels[x * SIZE + y];
+}
+inline uint8_t pixel_at(const WorkingPicture& p, int x, int y) {
+    return p.pixels[x * SIZE + y];
+}
 
 // Slot n (0..59) of block 5 -> working picture. A slot number out of range
 // leaves the working picture as it was and returns false.
 bool unpack_picture(int n);
+// The same into any picture record.
+bool unpack_picture_into(int n, WorkingPicture& out);
 
 // Working picture -> slot n of block 5; false, and nothing written, when n is
 // out of range. Colours are kept to their four bits.
