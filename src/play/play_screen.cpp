@@ -1,5 +1,7 @@
 #include "play/play_screen.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "console/glyph_devices.h"
@@ -33,6 +35,10 @@ constexpr Box FRAME_BOXES_AFTER_STATUS[] = {
 };
 
 constexpr int STATUS_PITCH = 50;
+constexpr int STATUS_VALUE_X = 560;
+// Characters of a status value that fit between its x and the screen's
+// right edge.
+constexpr int STATUS_VALUE_ROOM = (640 - STATUS_VALUE_X) / 8;
 constexpr Box status_box(int i) {
     return {543, 29 + STATUS_PITCH * i, 639, 77 + STATUS_PITCH * i, 7, 1};
 }
@@ -84,6 +90,22 @@ int32_t status_value(int i) {
     }
 }
 
+// A value longer than the field (only from a save file, or a field without
+// a lower limit) stays on its row as far as the screen reaches. Laid out as
+// plain text, the character in the last cell of the screen row would start
+// a new line, which at the last box scrolls the message window on every
+// tick, and an eleventh character would stand at the left edge of the screen.
+void show_status_value(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%8ld", static_cast<long>(status_value(i)));
+    const int y = 57 + STATUS_PITCH * i;
+    constexpr int last = STATUS_VALUE_ROOM - 1;
+    console::put_text_px_n(-STATUS_VALUE_X, -y, last, text);
+    if (std::strlen(text) > static_cast<size_t>(last)) {
+        console::put_glyph_at(static_cast<uint8_t>(text[last]), -(STATUS_VALUE_X + 8 * last), -y);
+    }
+}
+
 } // namespace
 
 void draw_bevel_box(int left, int top, int right, int bottom, int fill, int raised) {
@@ -130,10 +152,7 @@ void draw_play_screen() {
 
 void show_status_values() {
     widgets::save_and_set_colours(14, 1);
-    for (int i = 0; i < STATUS_BOXES; ++i) {
-        console::console_printf_px(-560, -(57 + STATUS_PITCH * i), "%8ld",
-                                   static_cast<long>(status_value(i)));
-    }
+    for (int i = 0; i < STATUS_BOXES; ++i) show_status_value(i);
     widgets::restore_colours();
 }
 

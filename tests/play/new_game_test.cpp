@@ -1,5 +1,6 @@
 #include "play/save_games.h"
 
+#include "play/command_words.h"
 #include "play_fixture.h"
 
 namespace {
@@ -80,6 +81,16 @@ TEST_F(NewGame, AStartCellOutsideTheMapStartsOnTheNearestCell) {
     EXPECT_EQ(data::play_state.column.get(), 0);
     EXPECT_EQ(data::play_state.row.get(), 19);
     EXPECT_EQ(data::play_state.place.get(), 380);
+}
+
+TEST_F(NewGame, ARestoredGameKeepsTheDefaultCommandWords) {
+    // Starting reloads the definitions, whose author words are all empty
+    // here; left empty, an empty line would name a command.
+    data::definitions.command_words[CMD_LOOK].assign(play_test::jo("보자"));
+    start_game(RESTORED_GAME);
+    EXPECT_EQ(data::definitions.command_words[CMD_EAST].view(), play_test::jo("동"));
+    EXPECT_EQ(data::definitions.command_words[CMD_LOOK].view(), play_test::jo("봐"));
+    EXPECT_EQ(match_command("", data::definitions), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "play/play_screen.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "play/play_loop.h"
 #include "play_fixture.h"
 
@@ -61,6 +64,32 @@ TEST_F(PlayScreen, StatusValuesStandInTheirWells) {
     EXPECT_EQ(pixel(560, 57), 1);
     // The colours of the current window are as before.
     EXPECT_EQ(console::current_window().fg, 15);
+}
+
+TEST_F(PlayScreen, AStatusValueTooLongForItsFieldStaysOnItsRow) {
+    data::PlayState& s = data::play_state;
+    s.strength = INT32_MIN; // eleven characters
+    s.stamina = 1234567890; // ten, in the last box
+    console::console_puts("abc");
+    std::vector<uint8_t> before;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 543; ++x) before.push_back(pixel(x, y));
+    show_status_values();
+    show_status_values();
+    std::vector<uint8_t> after;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 543; ++x) after.push_back(pixel(x, y));
+    // Neither a scrolled message window nor a character at the left edge.
+    EXPECT_TRUE(before == after);
+    // The character in the last cell of the screen row is drawn there.
+    auto yellow_in_last_cell = [](int top) {
+        bool yellow = false;
+        for (int y = top; y < top + 16; ++y)
+            for (int x = 632; x < 640; ++x) yellow = yellow || pixel(x, y) == 14;
+        return yellow;
+    };
+    EXPECT_TRUE(yellow_in_last_cell(57));
+    EXPECT_TRUE(yellow_in_last_cell(357));
 }
 
 TEST_F(PlayScreen, TheSeparatorFillsOneRowOfTheMessageWindow) {
