@@ -17,7 +17,6 @@ constexpr int32_t WIDE_MAXIMUM = 99999999; // eight digits
 constexpr int WIDE_FIELD_OFFSET = 9;       // the wide field starts nine cells after the label
 constexpr int LONG_FIELD_LENGTH = 8;
 constexpr int SMALL_FIELD_LENGTH = 4;
-constexpr int32_t SMALL_FIELD_LARGEST = 9999; // what four characters can hold
 
 int64_t force_into(int64_t value, int64_t maximum) {
     if (value < 0) return 0;
@@ -79,16 +78,16 @@ int32_t edit_wide_number(int col, int row, int32_t value, const char* label, int
 
 int16_t edit_small_number(int col, int row, int fg, int bg, int16_t value, const char* label,
                           int16_t maximum) {
-    // A value the four characters cannot hold is shown as the largest they can.
-    const int64_t shown = force_into(force_into(value, maximum), SMALL_FIELD_LARGEST);
-    const int64_t typed = edit_labelled(col, row, fg, bg, shown, label, SMALL_FIELD_LENGTH);
+    // A longer text than the field holds is cut to the field by the line editor.
+    const int64_t typed =
+        edit_labelled(col, row, fg, bg, force_into(value, maximum), label, SMALL_FIELD_LENGTH);
     return static_cast<int16_t>(force_into(common::wrap16(typed), maximum));
 }
 
 int32_t edit_long_number(int col, int row, int fg, int bg, int32_t value, const char* label,
                          int32_t maximum) {
-    const int64_t shown = force_into(force_into(value, maximum), WIDE_MAXIMUM);
-    const int64_t typed = edit_labelled(col, row, fg, bg, shown, label, LONG_FIELD_LENGTH);
+    const int64_t typed =
+        edit_labelled(col, row, fg, bg, force_into(value, maximum), label, LONG_FIELD_LENGTH);
     return static_cast<int32_t>(force_into(common::wrap32(typed), maximum));
 }
 
