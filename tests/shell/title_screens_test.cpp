@@ -123,6 +123,18 @@ TEST_F(TitleScreensTest, EndingScreenDrawsBalloonsAndDoubleHeightLines) {
     EXPECT_EQ(w.plain, 1);
 }
 
+// Keys pressed while a screen is drawn are dropped after its last second;
+// the key pressed after that (the script's) ends the screen.
+TEST_F(TitleScreensTest, KeysTypedDuringTheAnimationAreDroppedAndTheNextOneEndsIt) {
+    for (void (*screen)() : {show_title_screen, show_ending_screen}) {
+        data::definitions.game_title.assign("TITLE");
+        push_keys({'a', input::KEY_ENTER, input::KEY_DOWN});
+        const uint64_t ms = elapsed_during(screen);
+        EXPECT_GE(ms, 1000u);
+        EXPECT_EQ(platform::key_buffer_size(), 0);
+    }
+}
+
 TEST_F(TitleScreensTest, PreviewShowsTheTitleThenTheEnding) {
     data::definitions.game_title.assign("TITLE");
     data::definitions.ending_lines[7].assign("BYE");

@@ -35,6 +35,7 @@ TEST_F(FieldsTest, NumberFieldEditsLikeACalculator) {
          13,
          12,
          {"     ", "    1", "   12", "  123", "   12"}},
+        // The digits of the stored value stay in the text until shifted out.
         {0, 4, 9999, -9999, {'1', '2', '3', KEY_ENTER}, 13, 123, {"   01", "  012", " 0123"}},
         {7, 4, 9999, -9999, {'-', '5', KEY_ENTER}, 13, -5, {"    -", "   -5"}},
         {0, 2, 99, 0, {'1', '5', '0', KEY_ENTER}, 13, 99, {" 01", "015", "150"}},
