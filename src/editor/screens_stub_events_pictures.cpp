@@ -1,7 +1,6 @@
-// Placeholders until the map-event and picture editors land.
+// Placeholder until the map-event editor lands.
 #include "editor/editor_screens.h"
 
 namespace editor {
 void run_map_event_editor() {}
-void run_picture_editor() {}
 } // namespace editor
