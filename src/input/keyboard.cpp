@@ -13,6 +13,8 @@ namespace {
 // may already hold the next key with other bits.
 uint8_t g_held_with_key = 0;
 
+// A key word of 0 (Ctrl+Break) comes back as 0, which the line editor takes
+// as its delete-to-the-end key; only the test reports it as -1.
 int16_t next_key_word() {
     uint16_t word = 0;
     while (!platform::bios_key_peek(word)) {}

@@ -126,6 +126,18 @@ TEST_F(InputTest, TheModeAndAnOpenSyllableOutliveTheRead) {
               (input::JamoSyllable{input::NO_INITIAL, input::jamo::A, input::NO_FINAL}));
 }
 
+// The text printed after a delivery (the prompt echoes it) is drawn in the
+// window's own video, whatever the cursor showed.
+TEST_F(InputTest, DeliveriesLeaveTheWindowInItsOwnVideo) {
+    for (int window_inverse : {0, 1}) {
+        SCOPED_TRACE(window_inverse);
+        SetUp();
+        console::set_inverse(window_inverse);
+        EXPECT_EQ(deliver("rk"), "가"_jo.c_str());
+        EXPECT_EQ(console::set_inverse(-1), window_inverse);
+    }
+}
+
 TEST_F(InputTest, UndoingASyllableToNothingLeavesNoTraceOnTheScreen) {
     console::goto_cell(10, 3);
     type("r<Backspace><Tab>");

@@ -93,6 +93,16 @@ TEST_F(InputTest, AWaitingKeyWordOfZeroIsReportedAsMinusOne) {
     EXPECT_EQ(bios_key_waiting(), 1);
 }
 
+// Taken from the buffer, a key word of 0 (Ctrl+Break) is 0: the line
+// editor's delete-to-the-end key, and nothing the Hangul reader delivers.
+TEST_F(InputTest, AKeyWordOfZeroIsReadAsZero) {
+    platform::push_key(word(0x0000));
+    platform::push_key(word(0x0000));
+    EXPECT_EQ(bios_key(0), 0);
+    EXPECT_EQ(read_bios_key(), 0);
+    EXPECT_EQ(bios_key_waiting(), 0);
+}
+
 TEST_F(InputTest, FlushDiscardsEveryWaitingKey) {
     platform::push_key(word(0x1E61));
     platform::push_key(word(0x4800));

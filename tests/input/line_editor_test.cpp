@@ -76,6 +76,12 @@ TEST_F(InputTest, LineEditorKeys) {
         {"End on a full field stops on its last two-byte character", "ab가"_jo.c_str(), 4, OVR,
          "<End>1<Enter>", "ab1 "},
         {"a jamo with one byte of room is ignored", "abc", 4, INS, "<End>rk<Enter>", "abc"},
+        // The syllable that a moved final starts no longer fits and is dropped;
+        // in insert mode the blank made room for it stays.
+        {"a dropped syllable leaves its blank (insert)", "a", 4, INS, "<End>rkrk<Enter>",
+         "a가 "_jo.c_str()},
+        {"a dropped syllable leaves nothing (overwrite)", "a", 4, OVR, "<End>rkrk<Enter>",
+         "a가"_jo.c_str()},
         {"a jamo first key in a one-byte field only empties it", "abc", 1, INS, "r<Enter>", ""},
         {"the last cell keeps being overwritten", "", 10, INS, "123456<Enter>", "126", 13, 78},
         {"the text is cut to the field", "abc가"_jo.c_str(), 4, INS, "<Enter>", "abc"},
@@ -117,6 +123,18 @@ TEST_F(InputTest, LineEditorRefusesAFieldOfNoBytes) {
     EXPECT_EQ(gfx::get_last_error(), -21);
     EXPECT_STREQ(buf, "abc");
     EXPECT_TRUE(g_draws.empty());
+}
+
+TEST_F(InputTest, KeyCodeZeroCompletesTheSyllableAndDeletesToTheEnd) {
+    console::goto_cell(3, ROW);
+    std::vector<platform::KeyPress> ks = keys("<Right><Right>rk");
+    ks.push_back({0x0000, 0, true});
+    for (const auto& k : keys("<Enter>")) ks.push_back(k);
+    push_keys(ks);
+    char buf[16] = "abcdef";
+    EXPECT_EQ(input::edit_line(buf, 10), input::KEY_ENTER);
+    EXPECT_STREQ(buf, "ab가"_jo.c_str());
+    EXPECT_EQ(screen_text(ROW, 3), "ab가"_jo.c_str());
 }
 
 TEST_F(InputTest, InsertAndHangulModesCarryOverToTheNextEdit) {
