@@ -56,6 +56,29 @@ TEST_F(DataFile, MissingFileIsCreatedWithDefaults) {
     EXPECT_EQ(get_edit_password(), 0);
 }
 
+TEST_F(DataFile, NewFileTakesTheRestFromTheWorkingCopies) {
+    // What the definitions and the place buffer hold when the file is made
+    // goes into it; only the defaults are laid over them.
+    definitions.item_names[7].assign("LAMP");
+    std::memset(definitions.version_stamp.bytes, 'v', sizeof definitions.version_stamp.bytes);
+    definitions.place_need_items[3][2] = 9;
+    place_buffer.talk_lines[0].assign("HELLO");
+    place_buffer.items_obtained[1] = 4;
+    ASSERT_TRUE(load_data_file());
+    const Bytes file = read_bytes(DATA_FILE_NAME);
+    ASSERT_EQ(file.size(), 192000u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[9020 + 21 * 7])), "LAMP");
+    EXPECT_EQ(file[20790 + 3 * 5 + 2], 0xFF);
+    const size_t banner_end = sizeof PROGRAM_BANNER;
+    EXPECT_EQ(file[banner_end - 1], 0);
+    EXPECT_EQ(file[banner_end], 'v') << "bytes after the banner's zero stay";
+    for (int n : {0, 399}) {
+        const size_t at = place_file_offset(n);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[at])), "HELLO") << n;
+        EXPECT_EQ(file[at + 282], 0xFF) << n;
+    }
+}
+
 TEST_F(DataFile, PlaceLocations) {
     struct Case {
         int place;

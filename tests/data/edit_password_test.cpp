@@ -31,6 +31,29 @@ TEST(EditPassword, EverySetDrawsFreshWords) {
     EXPECT_EQ(unmix_password(a), unmix_password(b));
 }
 
+TEST(EditPassword, EveryWordIsOneDrawAndTheCarrierHoldsTheRest) {
+    // Thirty draws of R(1000) in word order, the carrier's own draw included;
+    // the carrier then becomes password + the other 29 words + the constant.
+    for (int p : {0, 9999, -32768}) {
+        common::srand(77);
+        PasswordWords w{};
+        mix_password(w, static_cast<int16_t>(p));
+        const int32_t next_draw = common::rand();
+
+        common::srand(77);
+        int others = 0;
+        for (int i = 0; i < PASSWORD_WORD_COUNT; ++i) {
+            const int32_t drawn = common::R(1000);
+            if (i == PASSWORD_CARRIER_WORD) continue;
+            EXPECT_EQ(w.words[i].get(), drawn) << "word " << i;
+            others += drawn;
+        }
+        EXPECT_EQ(w.words[PASSWORD_CARRIER_WORD].get(),
+                  static_cast<int16_t>(static_cast<uint16_t>(p + others + PASSWORD_CONSTANT)));
+        EXPECT_EQ(common::rand(), next_draw) << "exactly thirty draws";
+    }
+}
+
 TEST(EditPassword, StoredWordsWrapAroundInSixteenBits) {
     // Words as another program may have left them: the sum overflows 16 bits.
     PasswordWords w{};

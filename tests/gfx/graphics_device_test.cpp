@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/text_window.h"
 #include "platform/bgi.h"
 
 using namespace gfx;
@@ -26,6 +28,49 @@ TEST(GraphicsDevice, StartRecordsTheVgaGeometry) {
     EXPECT_EQ(d.video_segment, 0xA000);
     EXPECT_EQ(bgi::getcolor(), 15);
     EXPECT_EQ(get_last_error(), 0);
+}
+
+TEST(GraphicsDevice, StartSetsTheDrawingDefaultsAndTheFullScreenWindows) {
+    static console::TextWindow elsewhere;
+    console::set_current_window(elsewhere);
+    bgi::setcolor(4);
+    bgi::setbkcolor(2);
+    bgi::setfillstyle(bgi::HATCH_FILL, 3);
+    bgi::setviewport(5, 5, 50, 50, 0);
+    link_egavga_driver();
+    ASSERT_EQ(start_graphics(DEVICE_VGA), 0);
+
+    const bgi::detail::State& s = bgi::detail::state();
+    EXPECT_EQ(s.colour, 15);
+    EXPECT_EQ(s.bk_colour, 0);
+    EXPECT_EQ(s.fill_pattern, bgi::SOLID_FILL);
+    EXPECT_EQ(s.fill_colour, 15);
+    EXPECT_EQ((std::array{s.vp_left, s.vp_top, s.vp_right, s.vp_bottom}),
+              (std::array{0, 0, 639, 479}));
+    EXPECT_TRUE(s.clip);
+
+    const console::TextWindow& base = console::base_window();
+    const console::TextWindow& screen = console::screen_window();
+    EXPECT_EQ(&console::current_window(), &base);
+    for (const console::TextWindow* w : {&base, &screen}) {
+        EXPECT_EQ((std::array<int, 6>{w->left, w->top, w->right, w->bottom, w->width, w->height}),
+                  (std::array<int, 6>{0, 0, 639, 479, 640, 480}));
+        EXPECT_EQ(w->fg, 15);
+        EXPECT_EQ(w->bg, 0);
+    }
+}
+
+TEST(GraphicsDevice, OnlyTheVgaKindIsStarted) {
+    GraphicsDevice saved = graphics_device();
+    graphics_device() = GraphicsDevice{};
+    link_egavga_driver();
+    for (int16_t kind : {DEVICE_NONE, DEVICE_HGC, DEVICE_EGA, DEVICE_SVGA}) {
+        EXPECT_EQ(start_graphics(kind), ERROR_MODE_START) << kind;
+        EXPECT_EQ(graphics_device().device_kind, DEVICE_NONE);
+        EXPECT_EQ(graphics_device().graphics_on, 0);
+        EXPECT_EQ(get_last_error(), ERROR_MODE_START);
+    }
+    graphics_device() = saved;
 }
 
 TEST(GraphicsDevice, RefusedDriverLeavesTheCodeOnceAndChangesNothing) {
