@@ -36,7 +36,7 @@ bool create_data_file() {
 // Each block from its own offset: a short file leaves the part it does not
 // reach as it was.
 bool read_data_file() {
-    std::FILE* f = std::fopen(DATA_FILE_NAME, "rb");
+    std::FILE* f = platform::open_file(DATA_FILE_NAME, "rb");
     if (!f) return false;
     for (int k = 0; k < BLOCK_COUNT; ++k) {
         if (std::fseek(f, static_cast<long>(k * BLOCK_SIZE), SEEK_SET) != 0) break;
@@ -49,7 +49,7 @@ bool read_data_file() {
 // The file is only ever replaced when it could be opened for update, as the
 // program has always required; a removed or write-protected file stays so.
 bool can_open_for_update(const char* path) {
-    std::FILE* f = std::fopen(path, "r+b");
+    std::FILE* f = platform::open_file(path, "r+b");
     if (!f) return false;
     std::fclose(f);
     return true;

@@ -12,7 +12,7 @@ bool write_play_state_file(const char* path) {
 }
 
 bool read_play_state_file(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = platform::open_file(path, "rb");
     if (!f) return false;
     std::fread(&play_state, 1, sizeof play_state, f);
     std::fclose(f);

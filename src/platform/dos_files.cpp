@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -39,13 +41,58 @@ bool match_part(const char* p, const char* s) {
     return *s == '\0';
 }
 
-bool write_all(FILE* f, const void* data, size_t size) {
-    return size == 0 || std::fwrite(data, 1, size, f) == size;
+bool write_all(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool equal_ignoring_case(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (upper(*a) != upper(*b)) return false;
+    return *a == *b;
+}
+
+// The permissions a new file gets: those of the file it replaces, else the
+// usual ones less the umask.
+mode_t mode_for(const std::string& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace
 
-bool file_exists(const char* name) { return name && *name && ::access(name, F_OK) == 0; }
+std::string dos_file_name(const char* name) {
+    if (!name || !*name || ::access(name, F_OK) == 0 || std::strchr(name, '/')) return name ? name : "";
+    std::string found = name;
+    if (DIR* dir = ::opendir(".")) {
+        while (dirent* e = ::readdir(dir)) {
+            if (equal_ignoring_case(e->d_name, name)) {
+                found = e->d_name;
+                break;
+            }
+        }
+        ::closedir(dir);
+    }
+    return found;
+}
+
+std::FILE* open_file(const char* name, const char* mode) {
+    return std::fopen(dos_file_name(name).c_str(), mode);
+}
+
+bool file_exists(const char* name) {
+    return name && *name && ::access(dos_file_name(name).c_str(), F_OK) == 0;
+}
 
 bool is_dos_8_3_name(const char* name) {
     size_t len = std::strlen(name);
@@ -84,7 +131,7 @@ std::vector<std::string> list_files(const char* pattern, size_t max_count) {
 }
 
 bool copy_file(const char* from, const char* to) {
-    FILE* in = std::fopen(from, "rb");
+    FILE* in = open_file(from, "rb");
     if (!in) return false;
     std::string bytes;
     char chunk[65536];
@@ -96,13 +143,16 @@ bool copy_file(const char* from, const char* to) {
 }
 
 bool write_file_atomic(const char* path, const void* data, size_t size) {
-    std::string tmp = std::string(path) + ".tmp~";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = write_all(f, data, size) && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
+    const std::string target = dos_file_name(path);
+    // A fresh name of our own (mkstemp opens it exclusively), never a file
+    // or link that happens to stand there already.
+    std::string tmp = target + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, mode_for(target)) == 0 && write_all(fd, data, size) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), target.c_str()) != 0) {
+        ::unlink(tmp.c_str());
         return false;
     }
     return true;

@@ -3,10 +3,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// DOS file names ignore case: "GLIMMORE.DAT" copied from a DOS disk is the
+// program's "glimmore.dat". The name of the existing file that matches, or
+// the name itself when none does.
+std::string dos_file_name(const char* name);
+
+// fopen on the matching existing file (or the name itself).
+std::FILE* open_file(const char* name, const char* mode);
 
 bool file_exists(const char* name);
 
@@ -18,8 +27,9 @@ std::vector<std::string> list_files(const char* pattern, size_t max_count);
 // Exact byte copy; false when the source cannot be read or the copy not written.
 bool copy_file(const char* from, const char* to);
 
-// Writes the bytes to a temporary file beside path, flushes it and renames it
-// over path, so the target is never left half written.
+// Writes the bytes to a new temporary file beside path, flushes it and
+// renames it over path (an existing file keeps its permissions), so the
+// target is never left half written.
 bool write_file_atomic(const char* path, const void* data, size_t size);
 
 // True when the 8.3 name matches the DOS pattern, ignoring case.

@@ -13,6 +13,7 @@
 #include "data/name_tables.h"
 #include "gfx/graphics_device.h"
 #include "platform/clock.h"
+#include "editor/editor_hooks.h"
 #include "play/game_screens.h"
 #include "shell/title_screens.h"
 
@@ -57,6 +58,7 @@ bool start_up(const BlockSource& source, DataBlocks& blocks) {
     console::clear_window();
     // Play mode shows the title and ending screens through these.
     play::set_game_screens(show_title_screen, show_ending_screen);
+    editor::set_title_preview(preview_title_and_ending);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <filesystem>
 #include <string>
 
 #include "test_dir.h"
@@ -56,6 +57,40 @@ TEST(DosFiles, CopyAndAtomicWrite) {
     EXPECT_EQ(dir.read("glimmore.dat"), "new");
     EXPECT_FALSE(file_exists("glimmore.dat.tmp~"));
     EXPECT_FALSE(write_file_atomic("no/such/folder/f", "x", 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DosFiles, NamesIgnoreCaseLikeDos) {
+    TestDir dir;
+    dir.write("GLIMMORE.DAT", "old");
+    EXPECT_TRUE(file_exists("glimmore.dat"));
+    EXPECT_EQ(dos_file_name("glimmore.dat"), "GLIMMORE.DAT");
+    EXPECT_EQ(dos_file_name("other.dat"), "other.dat");
+    FILE* f = open_file("glimmore.dat", "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    // Writing replaces the file that is there, under its own name.
+    ASSERT_TRUE(write_file_atomic("glimmore.dat", "new", 3));
+    EXPECT_EQ(dir.read("GLIMMORE.DAT"), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "glimmore.dat"));
+    ASSERT_TRUE(copy_file("glimmore.dat", "GLIMMORE.BAK"));
+    EXPECT_EQ(dir.read("GLIMMORE.BAK"), "new");
+}
+
+TEST(DosFiles, AtomicWriteKeepsPermissionsAndLeavesNoTemporaryFile) {
+    TestDir dir;
+    dir.write("game.sav", "x");
+    ::chmod("game.sav", 0640);
+    ASSERT_TRUE(write_file_atomic("game.sav", "yz", 2));
+    struct stat st {};
+    ASSERT_EQ(::stat("game.sav", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path)) entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1);
 }
 
 } // namespace
