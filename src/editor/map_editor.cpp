@@ -191,8 +191,10 @@ int16_t show_placement_list(int step) {
 
 void list_enemies_at(int x, int y) {
     widgets::save_and_set_colours(widgets::WHITE, widgets::DARK_GREY);
-    console::push_window(50, 19, 75, 24);
-    console::clear_window();
+    // With the window stack full the list goes to the current window, which
+    // is neither cleared nor popped.
+    const bool pushed = console::push_window(50, 19, 75, 24) == 0;
+    if (pushed) console::clear_window();
     int16_t key = 0;
     bool stopped = false;
     for (int k = 0; k < data::ENEMY_INSTANCE_COUNT && !stopped; ++k) {
@@ -206,7 +208,7 @@ void list_enemies_at(int x, int y) {
     }
     if (!stopped) console::console_printf("%s\n", "<더이상 없음>"_jo.c_str());
     while (key == input::KEY_F1) key = input::read_key(1);
-    console::pop_window();
+    if (pushed) console::pop_window();
     widgets::restore_colours();
 }
 
