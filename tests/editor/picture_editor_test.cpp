@@ -36,6 +36,7 @@ class PictureEditor : public EditorTest {
   protected:
     void SetUp() override {
         EditorTest::SetUp();
+        std::memset(&data::place_buffer, 0, sizeof data::place_buffer); // new places copy it
         default_data_file();
         picture_editor = {};
     }
