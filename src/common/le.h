@@ -44,10 +44,20 @@ static_assert(sizeof(le16) == 2 && alignof(le16) == 1);
 static_assert(sizeof(le32) == 4 && alignof(le32) == 1);
 
 // Wrap-around arithmetic as the 16- and 32-bit registers of the original did it.
-constexpr int16_t wrap16(int64_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
-constexpr int32_t wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
-constexpr int32_t add32(int32_t a, int32_t b) { return wrap32(int64_t{a} + b); }
-constexpr int32_t sub32(int32_t a, int32_t b) { return wrap32(int64_t{a} - b); }
-constexpr int32_t mul32(int32_t a, int32_t b) { return wrap32(int64_t{a} * b); }
+constexpr int16_t wrap16(int64_t v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(v));
+}
+constexpr int32_t wrap32(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+constexpr int32_t add32(int32_t a, int32_t b) {
+    return wrap32(int64_t{a} + b);
+}
+constexpr int32_t sub32(int32_t a, int32_t b) {
+    return wrap32(int64_t{a} - b);
+}
+constexpr int32_t mul32(int32_t a, int32_t b) {
+    return wrap32(int64_t{a} * b);
+}
 
 } // namespace common

@@ -4,21 +4,53 @@
 
 namespace gfx {
 
-void setcolor(int colour) { bgi::setcolor(colour); }
-void setfillstyle(int pattern, int colour) { bgi::setfillstyle(pattern, colour); }
-void setbkcolor(int colour) { bgi::setbkcolor(colour); }
-void setviewport(int l, int t, int r, int b, int clip) { bgi::setviewport(l, t, r, b, clip); }
-void bar(int l, int t, int r, int b) { bgi::bar(l, t, r, b); }
-void rectangle(int l, int t, int r, int b) { bgi::rectangle(l, t, r, b); }
-void line(int x1, int y1, int x2, int y2) { bgi::line(x1, y1, x2, y2); }
-void putpixel(int x, int y, int colour) { bgi::putpixel(x, y, colour); }
-unsigned getpixel(int x, int y) { return bgi::getpixel(x, y); }
-void circle(int x, int y, int radius) { bgi::circle(x, y, radius); }
-void fillpoly(int n, const int* points) { bgi::fillpoly(n, points); }
-void floodfill(int x, int y, int border) { bgi::floodfill(x, y, border); }
-unsigned imagesize(int l, int t, int r, int b) { return bgi::imagesize(l, t, r, b); }
-void getimage(int l, int t, int r, int b, void* buf) { bgi::getimage(l, t, r, b, buf); }
-void putimage(int l, int t, const void* buf, int op) { bgi::putimage(l, t, buf, op); }
-void outtextxy(int x, int y, const char* text) { bgi::outtextxy(x, y, text); }
+void setcolor(int colour) {
+    bgi::setcolor(colour);
+}
+void setfillstyle(int pattern, int colour) {
+    bgi::setfillstyle(pattern, colour);
+}
+void setbkcolor(int colour) {
+    bgi::setbkcolor(colour);
+}
+void setviewport(int l, int t, int r, int b, int clip) {
+    bgi::setviewport(l, t, r, b, clip);
+}
+void bar(int l, int t, int r, int b) {
+    bgi::bar(l, t, r, b);
+}
+void rectangle(int l, int t, int r, int b) {
+    bgi::rectangle(l, t, r, b);
+}
+void line(int x1, int y1, int x2, int y2) {
+    bgi::line(x1, y1, x2, y2);
+}
+void putpixel(int x, int y, int colour) {
+    bgi::putpixel(x, y, colour);
+}
+unsigned getpixel(int x, int y) {
+    return bgi::getpixel(x, y);
+}
+void circle(int x, int y, int radius) {
+    bgi::circle(x, y, radius);
+}
+void fillpoly(int n, const int* points) {
+    bgi::fillpoly(n, points);
+}
+void floodfill(int x, int y, int border) {
+    bgi::floodfill(x, y, border);
+}
+unsigned imagesize(int l, int t, int r, int b) {
+    return bgi::imagesize(l, t, r, b);
+}
+void getimage(int l, int t, int r, int b, void* buf) {
+    bgi::getimage(l, t, r, b, buf);
+}
+void putimage(int l, int t, const void* buf, int op) {
+    bgi::putimage(l, t, buf, op);
+}
+void outtextxy(int x, int y, const char* text) {
+    bgi::outtextxy(x, y, text);
+}
 
 } // namespace gfx

@@ -16,7 +16,9 @@ namespace {
 GraphicsDevice g_device;
 bool g_exit_handler_installed = false;
 
-void exit_handler() { close_graphics(); }
+void exit_handler() {
+    close_graphics();
+}
 
 } // namespace
 
@@ -26,9 +28,13 @@ const char MSG_EGA_NOT_LINKED[] = "\r\nFatal error: EGA device not linked!\r\n";
 const char MSG_VGA_NOT_LINKED[] = "\r\nFatal error: VGA device not linked!\r\n";
 const char MSG_SVGA_NOT_LINKED[] = "\r\nFatal error: SVGA device not linked!\r\n";
 
-GraphicsDevice& graphics_device() { return g_device; }
+GraphicsDevice& graphics_device() {
+    return g_device;
+}
 
-void link_egavga_driver() { g_device.driver_image = bgi::EGAVGA_DRIVER_IMAGE; }
+void link_egavga_driver() {
+    g_device.driver_image = bgi::EGAVGA_DRIVER_IMAGE;
+}
 
 int16_t start_graphics(int16_t device_kind) {
     // Only the 640 x 480 16-colour VGA mode is ever started.
@@ -75,7 +81,9 @@ int16_t get_last_error() {
     return e;
 }
 
-void set_last_error(int16_t code) { g_device.last_error = code; }
+void set_last_error(int16_t code) {
+    g_device.last_error = code;
+}
 
 void leave_graphics_mode() {
     if (g_device.graphics_on != 1) return;

@@ -35,7 +35,7 @@ GraphicsDevice& graphics_device();
 
 void link_egavga_driver();
 int16_t start_graphics(int16_t device_kind);
-int16_t get_last_error();        // reads and clears the last-error word
+int16_t get_last_error();          // reads and clears the last-error word
 void set_last_error(int16_t code); // stores a negative code of this layer or the console
 void leave_graphics_mode();
 void close_graphics();

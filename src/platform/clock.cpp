@@ -34,13 +34,16 @@ void configure_clock(int rate, bool has_seed, uint32_t seed) {
     g_ticks.next_us = 0;
 }
 
-uint64_t elapsed_ms() { return detail::now_us() / 1000; }
+uint64_t elapsed_ms() {
+    return detail::now_us() / 1000;
+}
 
 int32_t clock_ticks() {
     host_pump();
     // Headless, a loop that waits for the clock alone must still see it move.
     if (detail::headless()) detail::advance_virtual_us(CLOCK_READ_US);
-    return static_cast<int32_t>(static_cast<double>(detail::now_us()) * CLOCK_TICKS_PER_SECOND / 1e6);
+    return static_cast<int32_t>(static_cast<double>(detail::now_us()) * CLOCK_TICKS_PER_SECOND /
+                                1e6);
 }
 
 void delay_ms(uint32_t ms) {
@@ -58,9 +61,13 @@ void delay_ms(uint32_t ms) {
     detail::delay_ran();
 }
 
-int32_t time_seconds() { return static_cast<int32_t>(std::time(nullptr)); }
+int32_t time_seconds() {
+    return static_cast<int32_t>(std::time(nullptr));
+}
 
-int tick_rate() { return g_ticks.rate; }
+int tick_rate() {
+    return g_ticks.rate;
+}
 
 void wait_next_tick() {
     uint64_t period = 1000000 / static_cast<uint64_t>(g_ticks.rate);

@@ -9,10 +9,10 @@ namespace platform {
 
 constexpr double CLOCK_TICKS_PER_SECOND = 18.2;
 
-int32_t clock_ticks();     // ticks since the program started
+int32_t clock_ticks();      // ticks since the program started
 void delay_ms(uint32_t ms); // waits, pumping events and presenting the screen
-int32_t time_seconds();    // seconds since 1970 (the seeding source)
-uint64_t elapsed_ms();     // milliseconds since start (virtual when headless)
+int32_t time_seconds();     // seconds since 1970 (the seeding source)
+uint64_t elapsed_ms();      // milliseconds since start (virtual when headless)
 
 // The play loop's fixed tick: waits until the next tick is due
 // (--tick-rate ticks per second).

@@ -1,13 +1,13 @@
 #include "platform/dos_files.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,7 +16,9 @@ namespace platform {
 
 namespace {
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 bool is_regular_file(const char* name) {
     struct stat st {};
@@ -72,7 +74,8 @@ mode_t mode_for(const std::string& target) {
 } // namespace
 
 std::string dos_file_name(const char* name) {
-    if (!name || !*name || ::access(name, F_OK) == 0 || std::strchr(name, '/')) return name ? name : "";
+    if (!name || !*name || ::access(name, F_OK) == 0 || std::strchr(name, '/'))
+        return name ? name : "";
     std::string found = name;
     if (DIR* dir = ::opendir(".")) {
         while (dirent* e = ::readdir(dir)) {
@@ -112,7 +115,8 @@ bool is_dos_8_3_name(const char* name) {
 bool dos_name_matches(const char* pattern, const char* name) {
     if (match_part(pattern, name)) return true;
     // A name without an extension also matches as "NAME.", so "*.*" finds it.
-    return std::strchr(name, '.') == nullptr && match_part(pattern, (std::string(name) + ".").c_str());
+    return std::strchr(name, '.') == nullptr &&
+           match_part(pattern, (std::string(name) + ".").c_str());
 }
 
 std::vector<std::string> list_files(const char* pattern, size_t max_count) {

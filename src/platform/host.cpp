@@ -133,10 +133,18 @@ void present_if_due(bool force) {
 
 namespace detail {
 
-bool headless() { return g_host.options.headless; }
-uint64_t now_us() { return headless() ? g_host.virtual_us : window::now_us(); }
-void advance_virtual_us(uint64_t us) { g_host.virtual_us += us; }
-uint8_t live_held_bits() { return g_host.window_open ? window::held_bits() : 0; }
+bool headless() {
+    return g_host.options.headless;
+}
+uint64_t now_us() {
+    return headless() ? g_host.virtual_us : window::now_us();
+}
+void advance_virtual_us(uint64_t us) {
+    g_host.virtual_us += us;
+}
+uint8_t live_held_bits() {
+    return g_host.window_open ? window::held_bits() : 0;
+}
 
 void poll_keyboard(bool blocking) {
     host_pump();
@@ -148,16 +156,24 @@ void idle_after_empty_poll() {
     host_idle();
 }
 
-void key_taken() { g_host.empty_polls = 0; }
-void delay_ran() { g_host.empty_polls = 0; }
+void key_taken() {
+    g_host.empty_polls = 0;
+}
+void delay_ran() {
+    g_host.empty_polls = 0;
+}
 
 void host_tone(unsigned hz) {
     Host& h = g_host;
     if (hz == h.tone_hz) return;
     h.tone_hz = hz;
     if (h.sound_log) {
-        if (hz) std::fprintf(h.sound_log, "%llu %u\n", static_cast<unsigned long long>(now_us() / 1000), hz);
-        else std::fprintf(h.sound_log, "%llu off\n", static_cast<unsigned long long>(now_us() / 1000));
+        if (hz)
+            std::fprintf(h.sound_log, "%llu %u\n", static_cast<unsigned long long>(now_us() / 1000),
+                         hz);
+        else
+            std::fprintf(h.sound_log, "%llu off\n",
+                         static_cast<unsigned long long>(now_us() / 1000));
     }
     if (h.window_open) window::tone(hz);
 }
@@ -175,7 +191,8 @@ HostStart host_start(const HostOptions& options) {
     if (options.headless) {
         std::string text;
         if (!read_script(options.keys_file, text)) {
-            std::fprintf(stderr, "glimmore: cannot read key script %s\n", options.keys_file.c_str());
+            std::fprintf(stderr, "glimmore: cannot read key script %s\n",
+                         options.keys_file.c_str());
             return HostStart::usage_error;
         }
         ScriptParse p = parse_key_script(text);
@@ -186,13 +203,15 @@ HostStart host_start(const HostOptions& options) {
         h.script = std::move(p.events);
     }
     if (!options.transcript_file.empty() && !open_transcript(options.transcript_file.c_str())) {
-        std::fprintf(stderr, "glimmore: cannot write transcript %s\n", options.transcript_file.c_str());
+        std::fprintf(stderr, "glimmore: cannot write transcript %s\n",
+                     options.transcript_file.c_str());
         return HostStart::usage_error;
     }
     if (!options.sound_log_file.empty()) {
         h.sound_log = std::fopen(options.sound_log_file.c_str(), "w");
         if (!h.sound_log) {
-            std::fprintf(stderr, "glimmore: cannot write sound log %s\n", options.sound_log_file.c_str());
+            std::fprintf(stderr, "glimmore: cannot write sound log %s\n",
+                         options.sound_log_file.c_str());
             return HostStart::usage_error;
         }
     }
@@ -205,7 +224,9 @@ HostStart host_start(const HostOptions& options) {
     return HostStart::ok;
 }
 
-bool host_is_headless() { return g_host.options.headless; }
+bool host_is_headless() {
+    return g_host.options.headless;
+}
 
 void host_pump() {
     Host& h = g_host;
@@ -253,6 +274,8 @@ void host_finish() {
     h.window_open = false;
 }
 
-void host_quit() { std::exit(0); }
+void host_quit() {
+    std::exit(0);
+}
 
 } // namespace platform

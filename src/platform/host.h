@@ -15,9 +15,9 @@ struct HostOptions {
     std::string sound_log_file;  // --sound-log
     std::string dir;             // --dir: working folder
     bool has_seed = false;
-    uint32_t seed = 0;    // --seed
-    int tick_rate = 500;  // --tick-rate, play-loop ticks per second
-    int scale = 0;        // --scale, 0: the largest that fits
+    uint32_t seed = 0;   // --seed
+    int tick_rate = 500; // --tick-rate, play-loop ticks per second
+    int scale = 0;       // --scale, 0: the largest that fits
     bool fullscreen = false;
 };
 

@@ -17,7 +17,7 @@ void key_taken();
 void delay_ran();
 
 bool headless();
-uint64_t now_us();            // virtual when headless, monotonic otherwise
+uint64_t now_us(); // virtual when headless, monotonic otherwise
 void advance_virtual_us(uint64_t us);
 
 // Live Shift/Ctrl/Alt bits held on the host keyboard (window mode only).

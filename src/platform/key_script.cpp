@@ -17,14 +17,14 @@ struct NamedKey {
 };
 
 constexpr NamedKey NAMED_KEYS[] = {
-    {"Enter", scan::ENTER, KeyBlock::main},   {"Esc", scan::ESC, KeyBlock::main},
-    {"Tab", scan::TAB, KeyBlock::main},       {"Backspace", scan::BACKSPACE, KeyBlock::main},
-    {"Space", scan::SPACE, KeyBlock::main},   {"Up", scan::UP, KeyBlock::grey},
-    {"Down", scan::DOWN, KeyBlock::grey},     {"Left", scan::LEFT, KeyBlock::grey},
-    {"Right", scan::RIGHT, KeyBlock::grey},   {"Home", scan::HOME, KeyBlock::grey},
-    {"End", scan::END, KeyBlock::grey},       {"PgUp", scan::PGUP, KeyBlock::grey},
-    {"PgDn", scan::PGDN, KeyBlock::grey},     {"Ins", scan::INS, KeyBlock::grey},
-    {"Del", scan::DEL, KeyBlock::grey},       {"F11", scan::F11, KeyBlock::main},
+    {"Enter", scan::ENTER, KeyBlock::main}, {"Esc", scan::ESC, KeyBlock::main},
+    {"Tab", scan::TAB, KeyBlock::main},     {"Backspace", scan::BACKSPACE, KeyBlock::main},
+    {"Space", scan::SPACE, KeyBlock::main}, {"Up", scan::UP, KeyBlock::grey},
+    {"Down", scan::DOWN, KeyBlock::grey},   {"Left", scan::LEFT, KeyBlock::grey},
+    {"Right", scan::RIGHT, KeyBlock::grey}, {"Home", scan::HOME, KeyBlock::grey},
+    {"End", scan::END, KeyBlock::grey},     {"PgUp", scan::PGUP, KeyBlock::grey},
+    {"PgDn", scan::PGDN, KeyBlock::grey},   {"Ins", scan::INS, KeyBlock::grey},
+    {"Del", scan::DEL, KeyBlock::grey},     {"F11", scan::F11, KeyBlock::main},
     {"F12", scan::F12, KeyBlock::main},
 };
 
@@ -75,14 +75,20 @@ std::optional<ScriptEvent> parse_bracket(std::string_view body) {
     }
     uint8_t held = 0;
     for (;;) {
-        if (body.substr(0, 6) == "Shift+") held |= SHIFT_LEFT, body.remove_prefix(6);
-        else if (body.substr(0, 5) == "Ctrl+") held |= SHIFT_CTRL, body.remove_prefix(5);
-        else if (body.substr(0, 4) == "Alt+") held |= SHIFT_ALT, body.remove_prefix(4);
-        else break;
+        if (body.substr(0, 6) == "Shift+")
+            held |= SHIFT_LEFT, body.remove_prefix(6);
+        else if (body.substr(0, 5) == "Ctrl+")
+            held |= SHIFT_CTRL, body.remove_prefix(5);
+        else if (body.substr(0, 4) == "Alt+")
+            held |= SHIFT_ALT, body.remove_prefix(4);
+        else
+            break;
     }
     std::optional<KeyPress> k;
-    if (auto nk = named_key(body)) k = press(nk->scan, held, nk->block);
-    else if (body.size() == 1 && held != 0) k = char_press(body[0], held);
+    if (auto nk = named_key(body))
+        k = press(nk->scan, held, nk->block);
+    else if (body.size() == 1 && held != 0)
+        k = char_press(body[0], held);
     if (!k) return std::nullopt;
     ScriptEvent e;
     e.key = *k;
@@ -115,7 +121,8 @@ ScriptParse parse_key_script(std::string_view text) {
             size_t close = text.find('>', i + 1);
             size_t nl = text.find('\n', i + 1);
             if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close)) {
-                out.bad_token = std::string(text.substr(i, (nl == std::string_view::npos ? text.size() : nl) - i));
+                out.bad_token = std::string(
+                    text.substr(i, (nl == std::string_view::npos ? text.size() : nl) - i));
                 return out;
             }
             auto e = parse_bracket(text.substr(i + 1, close - i - 1));

@@ -13,9 +13,9 @@ namespace platform {
 struct ScriptEvent {
     enum class Kind { key, wait, shot };
     Kind kind = Kind::key;
-    KeyPress key{};      // kind key
+    KeyPress key{};       // kind key
     uint32_t wait_ms = 0; // kind wait
-    std::string file;    // kind shot
+    std::string file;     // kind shot
 };
 
 struct ScriptParse {

@@ -20,7 +20,9 @@ struct KeyBuffer {
 
 KeyBuffer g_buf;
 
-const KeyPress& front() { return g_buf.keys[g_buf.head]; }
+const KeyPress& front() {
+    return g_buf.keys[g_buf.head];
+}
 
 KeyPress pop() {
     KeyPress k = front();
@@ -75,7 +77,9 @@ void clear_key_buffer() {
     g_buf.last_held = 0;
 }
 
-int key_buffer_size() { return g_buf.count; }
+int key_buffer_size() {
+    return g_buf.count;
+}
 
 bool bios_key_peek(uint16_t& word) {
     if (!test(true)) return false;
@@ -83,7 +87,9 @@ bool bios_key_peek(uint16_t& word) {
     return true;
 }
 
-uint16_t bios_key_read() { return wait_and_pop(true).word; }
+uint16_t bios_key_read() {
+    return wait_and_pop(true).word;
+}
 
 uint8_t bios_shift_flags() {
     detail::poll_keyboard(false);

@@ -51,17 +51,28 @@ bool apply(HostOptions& h, std::string_view name, const char* value, std::string
         err = std::string(name) + " needs a number, not '" + value + "'";
         return false;
     }
-    if (name == "--dir") h.dir = value;
-    else if (name == "--scale") h.scale = static_cast<int>(n);
-    else if (name == "--fullscreen") h.fullscreen = true;
-    else if (name == "--tick-rate") h.tick_rate = static_cast<int>(n);
-    else if (name == "--seed") h.has_seed = true, h.seed = static_cast<uint32_t>(n);
-    else if (name == "--headless") h.headless = true;
-    else if (name == "--keys") h.keys_file = value;
-    else if (name == "--screenshot") h.screenshot_file = value;
-    else if (name == "--transcript") h.transcript_file = value;
-    else if (name == "--sound-log") h.sound_log_file = value;
-    if ((name == "--tick-rate" && (n < 1 || n > 100000)) || (name == "--scale" && (n < 0 || n > 16)) ||
+    if (name == "--dir")
+        h.dir = value;
+    else if (name == "--scale")
+        h.scale = static_cast<int>(n);
+    else if (name == "--fullscreen")
+        h.fullscreen = true;
+    else if (name == "--tick-rate")
+        h.tick_rate = static_cast<int>(n);
+    else if (name == "--seed")
+        h.has_seed = true, h.seed = static_cast<uint32_t>(n);
+    else if (name == "--headless")
+        h.headless = true;
+    else if (name == "--keys")
+        h.keys_file = value;
+    else if (name == "--screenshot")
+        h.screenshot_file = value;
+    else if (name == "--transcript")
+        h.transcript_file = value;
+    else if (name == "--sound-log")
+        h.sound_log_file = value;
+    if ((name == "--tick-rate" && (n < 1 || n > 100000)) ||
+        (name == "--scale" && (n < 0 || n > 16)) ||
         (name == "--seed" && (n < 0 || n > 0xFFFFFFFFL))) {
         err = std::string(name) + " " + value + " is out of range";
         return false;
@@ -113,12 +124,14 @@ ParsedOptions parse_options(int argc, char** argv) {
 }
 
 std::string usage_text() {
-    std::string s = "usage: glimmore [options]\n"
-                    "       glimmore --headless --keys FILE [--screenshot FILE] [--transcript FILE]\n"
-                    "                [--sound-log FILE] [--dir DIR] [--seed N] [--tick-rate N]\n\n"
-                    "options:\n";
+    std::string s =
+        "usage: glimmore [options]\n"
+        "       glimmore --headless --keys FILE [--screenshot FILE] [--transcript FILE]\n"
+        "                [--sound-log FILE] [--dir DIR] [--seed N] [--tick-rate N]\n\n"
+        "options:\n";
     for (const auto& o : OPTIONS) {
-        std::string left = std::string("  ") + o.name + (o.arg != Arg::none ? std::string(" ") + o.metavar : "");
+        std::string left =
+            std::string("  ") + o.name + (o.arg != Arg::none ? std::string(" ") + o.metavar : "");
         if (left.size() < 22) left.resize(22, ' ');
         s += left + " " + o.help + "\n";
     }

@@ -12,16 +12,16 @@ struct CharRow {
 };
 
 constexpr CharRow CHAR_KEYS[] = {
-    {0x02, '1', '!'}, {0x03, '2', '@'}, {0x04, '3', '#'},  {0x05, '4', '$'}, {0x06, '5', '%'},
-    {0x07, '6', '^'}, {0x08, '7', '&'}, {0x09, '8', '*'},  {0x0A, '9', '('}, {0x0B, '0', ')'},
-    {0x0C, '-', '_'}, {0x0D, '=', '+'}, {0x10, 'q', 'Q'},  {0x11, 'w', 'W'}, {0x12, 'e', 'E'},
-    {0x13, 'r', 'R'}, {0x14, 't', 'T'}, {0x15, 'y', 'Y'},  {0x16, 'u', 'U'}, {0x17, 'i', 'I'},
-    {0x18, 'o', 'O'}, {0x19, 'p', 'P'}, {0x1A, '[', '{'},  {0x1B, ']', '}'}, {0x1E, 'a', 'A'},
-    {0x1F, 's', 'S'}, {0x20, 'd', 'D'}, {0x21, 'f', 'F'},  {0x22, 'g', 'G'}, {0x23, 'h', 'H'},
-    {0x24, 'j', 'J'}, {0x25, 'k', 'K'}, {0x26, 'l', 'L'},  {0x27, ';', ':'}, {0x28, '\'', '"'},
+    {0x02, '1', '!'}, {0x03, '2', '@'},  {0x04, '3', '#'}, {0x05, '4', '$'}, {0x06, '5', '%'},
+    {0x07, '6', '^'}, {0x08, '7', '&'},  {0x09, '8', '*'}, {0x0A, '9', '('}, {0x0B, '0', ')'},
+    {0x0C, '-', '_'}, {0x0D, '=', '+'},  {0x10, 'q', 'Q'}, {0x11, 'w', 'W'}, {0x12, 'e', 'E'},
+    {0x13, 'r', 'R'}, {0x14, 't', 'T'},  {0x15, 'y', 'Y'}, {0x16, 'u', 'U'}, {0x17, 'i', 'I'},
+    {0x18, 'o', 'O'}, {0x19, 'p', 'P'},  {0x1A, '[', '{'}, {0x1B, ']', '}'}, {0x1E, 'a', 'A'},
+    {0x1F, 's', 'S'}, {0x20, 'd', 'D'},  {0x21, 'f', 'F'}, {0x22, 'g', 'G'}, {0x23, 'h', 'H'},
+    {0x24, 'j', 'J'}, {0x25, 'k', 'K'},  {0x26, 'l', 'L'}, {0x27, ';', ':'}, {0x28, '\'', '"'},
     {0x29, '`', '~'}, {0x2B, '\\', '|'}, {0x2C, 'z', 'Z'}, {0x2D, 'x', 'X'}, {0x2E, 'c', 'C'},
-    {0x2F, 'v', 'V'}, {0x30, 'b', 'B'}, {0x31, 'n', 'N'},  {0x32, 'm', 'M'}, {0x33, ',', '<'},
-    {0x34, '.', '>'}, {0x35, '/', '?'}, {0x39, ' ', ' '},
+    {0x2F, 'v', 'V'}, {0x30, 'b', 'B'},  {0x31, 'n', 'N'}, {0x32, 'm', 'M'}, {0x33, ',', '<'},
+    {0x34, '.', '>'}, {0x35, '/', '?'},  {0x39, ' ', ' '},
 };
 
 const CharRow* char_row(uint8_t scan) {
@@ -30,30 +30,45 @@ const CharRow* char_row(uint8_t scan) {
     return nullptr;
 }
 
-constexpr uint16_t word(uint8_t scan, uint8_t ch) { return static_cast<uint16_t>(scan << 8 | ch); }
+constexpr uint16_t word(uint8_t scan, uint8_t ch) {
+    return static_cast<uint16_t>(scan << 8 | ch);
+}
 
-KeyPress plain(uint16_t w) { return KeyPress{w, 0, true}; }
-KeyPress enhanced(uint16_t w) { return KeyPress{w, 0, false}; }
+KeyPress plain(uint16_t w) {
+    return KeyPress{w, 0, true};
+}
+KeyPress enhanced(uint16_t w) {
+    return KeyPress{w, 0, false};
+}
 
 std::optional<KeyPress> char_key(const CharRow& r, bool shift, bool ctrl, bool alt, bool caps) {
     bool letter = r.plain >= 'a' && r.plain <= 'z';
     if (alt) {
         if (letter) return plain(word(r.scan, 0));
-        if (r.scan >= 0x02 && r.scan <= 0x0D) return plain(word(static_cast<uint8_t>(r.scan + 0x76), 0));
+        if (r.scan >= 0x02 && r.scan <= 0x0D)
+            return plain(word(static_cast<uint8_t>(r.scan + 0x76), 0));
         if (r.scan == 0x39) return plain(word(r.scan, ' '));
         return std::nullopt;
     }
     if (ctrl) {
         if (letter) return plain(word(r.scan, static_cast<uint8_t>(r.plain - 'a' + 1)));
         switch (r.plain) {
-        case '2': return plain(word(0x03, 0));
-        case '6': return plain(word(0x07, 0x1E));
-        case '-': return plain(word(0x0C, 0x1F));
-        case '[': return plain(word(0x1A, 0x1B));
-        case ']': return plain(word(0x1B, 0x1D));
-        case '\\': return plain(word(0x2B, 0x1C));
-        case ' ': return plain(word(0x39, ' '));
-        default: return std::nullopt;
+        case '2':
+            return plain(word(0x03, 0));
+        case '6':
+            return plain(word(0x07, 0x1E));
+        case '-':
+            return plain(word(0x0C, 0x1F));
+        case '[':
+            return plain(word(0x1A, 0x1B));
+        case ']':
+            return plain(word(0x1B, 0x1D));
+        case '\\':
+            return plain(word(0x2B, 0x1C));
+        case ' ':
+            return plain(word(0x39, ' '));
+        default:
+            return std::nullopt;
         }
     }
     bool upper = shift != (letter && caps); // Caps Lock inverts the case of letters only
@@ -88,10 +103,12 @@ struct CursorRow {
 };
 
 constexpr CursorRow CURSOR_KEYS[] = {
-    {scan::HOME, 0x77, false, '7'},  {scan::UP, 0x8D, true, '8'},    {scan::PGUP, 0x84, false, '9'},
-    {scan::LEFT, 0x73, false, '4'},  {scan::CENTRE, 0x8F, true, '5'}, {scan::RIGHT, 0x74, false, '6'},
-    {scan::END, 0x75, false, '1'},   {scan::DOWN, 0x91, true, '2'},  {scan::PGDN, 0x76, false, '3'},
-    {scan::INS, 0x92, true, '0'},    {scan::DEL, 0x93, true, '.'},
+    {scan::HOME, 0x77, false, '7'},  {scan::UP, 0x8D, true, '8'},
+    {scan::PGUP, 0x84, false, '9'},  {scan::LEFT, 0x73, false, '4'},
+    {scan::CENTRE, 0x8F, true, '5'}, {scan::RIGHT, 0x74, false, '6'},
+    {scan::END, 0x75, false, '1'},   {scan::DOWN, 0x91, true, '2'},
+    {scan::PGDN, 0x76, false, '3'},  {scan::INS, 0x92, true, '0'},
+    {scan::DEL, 0x93, true, '.'},
 };
 
 std::optional<KeyPress> cursor_key(const CursorRow& r, bool shift, bool ctrl, bool alt, bool num,
@@ -102,14 +119,16 @@ std::optional<KeyPress> cursor_key(const CursorRow& r, bool shift, bool ctrl, bo
         return k;
     }
     // On the keypad, Num Lock (inverted by Shift) turns the keys into digits.
-    if (block == KeyBlock::keypad && (num != shift)) return plain(word(r.scan, static_cast<uint8_t>(r.digit)));
+    if (block == KeyBlock::keypad && (num != shift))
+        return plain(word(r.scan, static_cast<uint8_t>(r.digit)));
     if (r.scan == scan::CENTRE) return std::nullopt;
     return plain(word(r.scan, 0));
 }
 
 std::optional<KeyPress> special_key(uint8_t scan, bool shift, bool ctrl, bool alt) {
     switch (scan) {
-    case scan::ESC: return alt ? enhanced(word(scan, 0)) : plain(word(scan, 0x1B));
+    case scan::ESC:
+        return alt ? enhanced(word(scan, 0)) : plain(word(scan, 0x1B));
     case scan::BACKSPACE:
         if (alt) return enhanced(word(scan, 0));
         return plain(word(scan, ctrl ? 0x7F : 0x08));
@@ -120,10 +139,14 @@ std::optional<KeyPress> special_key(uint8_t scan, bool shift, bool ctrl, bool al
     case scan::ENTER:
         if (alt) return enhanced(word(scan, 0));
         return plain(word(scan, ctrl ? 0x0A : 0x0D));
-    case scan::KP_MINUS: return plain(word(scan, '-'));
-    case scan::KP_PLUS: return plain(word(scan, '+'));
-    case scan::KP_STAR: return plain(word(scan, '*'));
-    default: return std::nullopt;
+    case scan::KP_MINUS:
+        return plain(word(scan, '-'));
+    case scan::KP_PLUS:
+        return plain(word(scan, '+'));
+    case scan::KP_STAR:
+        return plain(word(scan, '*'));
+    default:
+        return std::nullopt;
     }
 }
 
@@ -146,7 +169,8 @@ std::optional<KeyPress> translate_pc_key(uint8_t scan_code, uint8_t held, uint8_
                 k = cursor_key(c, shift, ctrl, alt, toggles & SHIFT_NUM_LOCK, block);
         if (!k) k = special_key(scan_code, shift, ctrl, alt);
     }
-    if (k) k->held = static_cast<uint8_t>(held & (SHIFT_LEFT | SHIFT_RIGHT | SHIFT_CTRL | SHIFT_ALT));
+    if (k)
+        k->held = static_cast<uint8_t>(held & (SHIFT_LEFT | SHIFT_RIGHT | SHIFT_CTRL | SHIFT_ALT));
     return k;
 }
 

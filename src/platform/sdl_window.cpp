@@ -80,7 +80,8 @@ void take_screenshot() {
             std::fclose(f);
             continue;
         }
-        if (write_screenshot_png(name, screen())) std::fprintf(stderr, "glimmore: wrote %s\n", name);
+        if (write_screenshot_png(name, screen()))
+            std::fprintf(stderr, "glimmore: wrote %s\n", name);
         return;
     }
 }
@@ -99,7 +100,8 @@ void key_down(const SDL_KeyboardEvent& e) {
     if (e.keysym.scancode == SDL_SCANCODE_RETURN && (mod & KMOD_ALT)) {
         if (!e.repeat) {
             g_win.fullscreen = !g_win.fullscreen;
-            SDL_SetWindowFullscreen(g_win.win, g_win.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            SDL_SetWindowFullscreen(g_win.win,
+                                    g_win.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         }
         return;
     }
@@ -176,15 +178,21 @@ bool pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: return false;
-        case SDL_KEYDOWN: key_down(e.key); break;
-        case SDL_KEYUP: update_toggles(); break;
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+            key_down(e.key);
+            break;
+        case SDL_KEYUP:
+            update_toggles();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 present();
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return true;
@@ -209,11 +217,15 @@ void present() {
 
 void show(bool visible) {
     if (!g_win.win) return;
-    if (visible) SDL_ShowWindow(g_win.win);
-    else SDL_HideWindow(g_win.win);
+    if (visible)
+        SDL_ShowWindow(g_win.win);
+    else
+        SDL_HideWindow(g_win.win);
 }
 
-uint8_t held_bits() { return held_bits_for(SDL_GetModState()); }
+uint8_t held_bits() {
+    return held_bits_for(SDL_GetModState());
+}
 
 void tone(unsigned hz) {
     // The audio device opens with the first tone: a program that never
@@ -226,7 +238,9 @@ void tone(unsigned hz) {
     g_tone_hz.store(hz);
 }
 
-void sleep_us(uint64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+void sleep_us(uint64_t us) {
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+}
 
 void wait_for_event_us(uint64_t us) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(us / 1000));

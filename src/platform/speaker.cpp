@@ -4,7 +4,11 @@
 
 namespace platform {
 
-void sound(unsigned hz) { detail::host_tone(hz); }
-void nosound() { detail::host_tone(0); }
+void sound(unsigned hz) {
+    detail::host_tone(hz);
+}
+void nosound() {
+    detail::host_tone(0);
+}
 
 } // namespace platform

@@ -7,9 +7,15 @@ Surface g_screen{};
 uint32_t g_generation = 0;
 } // namespace
 
-Surface& screen() { return g_screen; }
-void mark_screen_changed() { ++g_generation; }
-uint32_t screen_generation() { return g_generation; }
+Surface& screen() {
+    return g_screen;
+}
+void mark_screen_changed() {
+    ++g_generation;
+}
+uint32_t screen_generation() {
+    return g_generation;
+}
 
 const uint8_t EGA_PALETTE[16][3] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},

@@ -15,7 +15,9 @@ struct Surface {
 };
 
 Surface& screen();
-inline uint8_t* screen_row(int y) { return screen().pixels[y]; }
+inline uint8_t* screen_row(int y) {
+    return screen().pixels[y];
+}
 
 void mark_screen_changed();
 uint32_t screen_generation();

@@ -15,7 +15,8 @@ struct Transcript {
     FILE* file = nullptr;
     bool at_line_start = true;
     std::string pending_lead; // a lead byte whose trail byte comes in the next call
-    std::map<std::pair<int, int>, std::string> shown_at; // positioned text since the last cursor text
+    std::map<std::pair<int, int>, std::string>
+        shown_at; // positioned text since the last cursor text
 };
 
 Transcript g_transcript;
@@ -37,7 +38,9 @@ void close_transcript() {
     g_transcript.file = nullptr;
 }
 
-bool transcript_enabled() { return g_transcript.file != nullptr; }
+bool transcript_enabled() {
+    return g_transcript.file != nullptr;
+}
 
 void transcript_put(const char* johab, size_t length) {
     if (!g_transcript.file || length == 0) return;

@@ -11,9 +11,9 @@
 #include "console/glyphs.h"
 #include "console/text_window.h"
 #include "data/name_tables.h"
+#include "editor/editor_hooks.h"
 #include "gfx/graphics_device.h"
 #include "platform/clock.h"
-#include "editor/editor_hooks.h"
 #include "play/game_screens.h"
 #include "shell/title_screens.h"
 

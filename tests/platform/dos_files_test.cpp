@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "test_dir.h"
@@ -21,9 +21,9 @@ TEST(DosFiles, WildcardsMatchCaseInsensitively) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.SAV", "GAME.SAV", true}, {"*.SAV", "game.sav", true}, {"*.SAV", "GAME.SAVX", false},
-        {"*.SAV", "SAV", false},     {"*.*", "README", true},     {"*.*", "A.B", true},
-        {"G?ME.*", "game.sav", true}, {"G?ME.*", "GAME", true},   {"*", "GAME", true},
+        {"*.SAV", "GAME.SAV", true},  {"*.SAV", "game.sav", true}, {"*.SAV", "GAME.SAVX", false},
+        {"*.SAV", "SAV", false},      {"*.*", "README", true},     {"*.*", "A.B", true},
+        {"G?ME.*", "game.sav", true}, {"G?ME.*", "GAME", true},    {"*", "GAME", true},
         {"*.SAV", ".SAV", true},
     };
     for (const auto& c : cases)
@@ -33,13 +33,15 @@ TEST(DosFiles, WildcardsMatchCaseInsensitively) {
 TEST(DosFiles, EightThreeNames) {
     for (const char* good : {"A", "GAME.SAV", "12345678.123", "a-b_c.x"})
         EXPECT_TRUE(is_dos_8_3_name(good)) << good;
-    for (const char* bad : {"", "123456789.SAV", "GAME.SAVE", "A.B.C", ".SAV", "MY GAME.SAV", "A*.B"})
+    for (const char* bad :
+         {"", "123456789.SAV", "GAME.SAVE", "A.B.C", ".SAV", "MY GAME.SAV", "A*.B"})
         EXPECT_FALSE(is_dos_8_3_name(bad)) << bad;
 }
 
 TEST(DosFiles, ListingSkipsLongNamesAndFolders) {
     TestDir dir;
-    for (const char* n : {"b.sav", "A.SAV", "longername1.sav", "c.txt", "x.sav.bak"}) dir.write(n, "x");
+    for (const char* n : {"b.sav", "A.SAV", "longername1.sav", "c.txt", "x.sav.bak"})
+        dir.write(n, "x");
     ::mkdir("D.SAV", 0755);
     EXPECT_EQ(list_files("*.SAV", 200), (std::vector<std::string>{"A.SAV", "b.sav"}));
     EXPECT_EQ(list_files("*.SAV", 1), (std::vector<std::string>{"A.SAV"}));
@@ -89,7 +91,8 @@ TEST(DosFiles, AtomicWriteKeepsPermissionsAndLeavesNoTemporaryFile) {
     ASSERT_EQ(::stat("game.sav", &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     int entries = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path)) entries += e.is_regular_file();
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        entries += e.is_regular_file();
     EXPECT_EQ(entries, 1);
 }
 

@@ -124,7 +124,7 @@ TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
             transcript_put_at(8, 16, "100", 3);
             transcript_put("hi\n", 3);
             transcript_put_at(8, 32, "7", 1); // after cursor text it counts again
-            transcript_put("\xD0\x65", 1);     // a lead byte split across calls
+            transcript_put("\xD0\x65", 1);    // a lead byte split across calls
             transcript_put("\x65", 1);
             std::exit(0);
         },

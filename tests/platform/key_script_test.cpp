@@ -62,10 +62,10 @@ TEST(KeyScript, MalformedTokensAreNamed) {
         const char* text;
         const char* bad;
     } cases[] = {
-        {"ab<Bogus>", "<Bogus>"},  {"<wait x>", "<wait x>"}, {"<wait >", "<wait >"},
-        {"<shot >", "<shot >"},    {"<Enter", "<Enter"},     {"<Ent\ner>", "<Ent"},
-        {"<Ctrl+>", "<Ctrl+>"},    {"<F13>", "<F13>"},       {"<y>", "<y>"},
-        {"\x01", "\x01"},          {"<Hyper+a>", "<Hyper+a>"},
+        {"ab<Bogus>", "<Bogus>"}, {"<wait x>", "<wait x>"},   {"<wait >", "<wait >"},
+        {"<shot >", "<shot >"},   {"<Enter", "<Enter"},       {"<Ent\ner>", "<Ent"},
+        {"<Ctrl+>", "<Ctrl+>"},   {"<F13>", "<F13>"},         {"<y>", "<y>"},
+        {"\x01", "\x01"},         {"<Hyper+a>", "<Hyper+a>"},
     };
     for (const auto& c : cases) EXPECT_EQ(parse_key_script(c.text).bad_token, c.bad) << c.text;
 }

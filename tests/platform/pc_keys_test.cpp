@@ -43,13 +43,13 @@ const KeyCase KEY_CASES[] = {
     {scan::DEL, 0, 0, KeyBlock::grey, 0x5300, true},
     {scan::LEFT, CT, 0, KeyBlock::grey, 0x7300, true},
     {scan::RIGHT, CT, 0, KeyBlock::grey, 0x7400, true},
-    {scan::UP, CT, 0, KeyBlock::grey, 0x8D00, false},   // enhanced service only
-    {scan::DOWN, CT, 0, KeyBlock::grey, 0x9100, false}, // enhanced service only
+    {scan::UP, CT, 0, KeyBlock::grey, 0x8D00, false},            // enhanced service only
+    {scan::DOWN, CT, 0, KeyBlock::grey, 0x9100, false},          // enhanced service only
     {scan::UP, 0, SHIFT_NUM_LOCK, KeyBlock::grey, 0x4800, true}, // grey keys ignore Num Lock
     {scan::UP, 0, SHIFT_NUM_LOCK, KeyBlock::keypad, 0x4838, true},
     {scan::F11, 0, 0, KeyBlock::main, 0x5700, true}, // the input-mode toggle
-    {0x1E, 0, 0, KeyBlock::main, 0x1E61, true},        // a
-    {0x1E, SH, 0, KeyBlock::main, 0x1E41, true},       // A
+    {0x1E, 0, 0, KeyBlock::main, 0x1E61, true},      // a
+    {0x1E, SH, 0, KeyBlock::main, 0x1E41, true},     // A
     {0x1E, SHIFT_RIGHT, 0, KeyBlock::main, 0x1E41, true},
     {0x1E, 0, SHIFT_CAPS_LOCK, KeyBlock::main, 0x1E41, true},  // Caps Lock: upper case
     {0x1E, SH, SHIFT_CAPS_LOCK, KeyBlock::main, 0x1E61, true}, // Shift undoes it
