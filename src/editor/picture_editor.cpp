@@ -55,16 +55,20 @@ constexpr auto HELP_MORE_KEYS =
 constexpr auto KOREAN_TITLE = "아이템편집기"_jo;
 
 // The banner line: "GLIMMORE/ITEM EDITOR", two blanks, "GLIMMORE/" and the
-// Korean title (12 cells), two blanks, then the credit, which is the banner's
-// own; a shorter one if that ran past the right edge of the screen.
-constexpr std::string_view BANNER_CREDIT =
-    std::string_view(data::PROGRAM_BANNER).substr(sizeof data::VERSION_LINE - 1 + 3);
-static_assert(std::string_view(data::PROGRAM_BANNER).substr(sizeof data::VERSION_LINE - 1, 3) ==
-              " / ");
+// Korean title (12 cells), two blanks, then the credit: the program banner's
+// own (what follows its version line and " / "), or a shorter one when that
+// would run past the right edge of the screen.
 constexpr int HELP_X = 20;
 constexpr size_t CELLS_BEFORE_CREDIT = 45;
-constexpr std::string_view CREDIT =
-    HELP_X + 8 * (CELLS_BEFORE_CREDIT + BANNER_CREDIT.size()) <= 640 ? BANNER_CREDIT : "Linux";
+constexpr std::string_view credit() {
+    constexpr std::string_view banner = data::PROGRAM_BANNER;
+    constexpr std::string_view lead = data::VERSION_LINE;
+    constexpr std::string_view separator = " / ";
+    if (banner.substr(lead.size(), separator.size()) != separator) return "Linux";
+    const std::string_view own = banner.substr(lead.size() + separator.size());
+    return HELP_X + 8 * (CELLS_BEFORE_CREDIT + own.size()) <= 640 ? own : "Linux";
+}
+constexpr std::string_view CREDIT = credit();
 
 int wrap(int value, int step, int count) {
     return ((value + step) % count + count) % count;
