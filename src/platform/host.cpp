@@ -50,6 +50,7 @@ struct Host {
     unsigned tone_hz = 0;
     bool finished = false;
     Surface shown{}; // what the window shows now
+    void (*script_ended)() = nullptr;
 };
 
 Host g_host;
@@ -81,7 +82,10 @@ void feed_script(bool blocking) {
     Host& h = g_host;
     bool waiting = blocking || h.empty_polls > 0;
     while (waiting && key_buffer_size() == 0) {
-        if (h.script_pos >= h.script.size()) host_quit();
+        if (h.script_pos >= h.script.size()) {
+            if (h.script_ended) h.script_ended(); // a test's handler does not return here
+            host_quit();
+        }
         const ScriptEvent& e = h.script[h.script_pos];
         if (e.kind == ScriptEvent::Kind::shot) {
             write_shot(e.file);
@@ -127,6 +131,52 @@ void present_if_due(bool force) {
     std::memcpy(&h.shown, &screen(), sizeof(Surface));
     window::present();
     h.last_present_us = now;
+}
+
+// Starts from a fresh host state every time, so a test process that starts
+// several hosts sees each one begin as a real run does.
+HostStart open_host(const HostOptions& options) {
+    Host& h = g_host;
+    h = Host{};
+    h.options = options;
+    clear_key_buffer();
+    configure_clock(options.tick_rate, options.has_seed, options.seed);
+    if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
+        std::fprintf(stderr, "glimmore: cannot enter folder %s\n", options.dir.c_str());
+        return HostStart::usage_error;
+    }
+    if (options.headless) {
+        std::string text;
+        if (!read_script(options.keys_file, text)) {
+            std::fprintf(stderr, "glimmore: cannot read key script %s\n",
+                         options.keys_file.c_str());
+            return HostStart::usage_error;
+        }
+        ScriptParse p = parse_key_script(text);
+        if (!p.bad_token.empty()) {
+            std::fprintf(stderr, "glimmore: bad token in key script: %s\n", p.bad_token.c_str());
+            return HostStart::script_error;
+        }
+        h.script = std::move(p.events);
+    }
+    if (!options.transcript_file.empty() && !open_transcript(options.transcript_file.c_str())) {
+        std::fprintf(stderr, "glimmore: cannot write transcript %s\n",
+                     options.transcript_file.c_str());
+        return HostStart::usage_error;
+    }
+    if (!options.sound_log_file.empty()) {
+        h.sound_log = std::fopen(options.sound_log_file.c_str(), "w");
+        if (!h.sound_log) {
+            std::fprintf(stderr, "glimmore: cannot write sound log %s\n",
+                         options.sound_log_file.c_str());
+            return HostStart::usage_error;
+        }
+    }
+    if (!options.headless) {
+        if (!window::open(options.scale, options.fullscreen)) return HostStart::usage_error;
+        h.window_open = true;
+    }
+    return HostStart::ok;
 }
 
 } // namespace
@@ -181,47 +231,40 @@ void host_tone(unsigned hz) {
 } // namespace detail
 
 HostStart host_start(const HostOptions& options) {
-    Host& h = g_host;
-    h.options = options;
-    configure_clock(options.tick_rate, options.has_seed, options.seed);
-    if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
-        std::fprintf(stderr, "glimmore: cannot enter folder %s\n", options.dir.c_str());
-        return HostStart::usage_error;
+    HostStart r = open_host(options);
+    if (r != HostStart::ok) {
+        // Nothing of a failed start stays behind.
+        close_transcript();
+        if (g_host.sound_log) std::fclose(g_host.sound_log);
+        g_host = Host{};
+        return r;
     }
-    if (options.headless) {
-        std::string text;
-        if (!read_script(options.keys_file, text)) {
-            std::fprintf(stderr, "glimmore: cannot read key script %s\n",
-                         options.keys_file.c_str());
-            return HostStart::usage_error;
-        }
-        ScriptParse p = parse_key_script(text);
-        if (!p.bad_token.empty()) {
-            std::fprintf(stderr, "glimmore: bad token in key script: %s\n", p.bad_token.c_str());
-            return HostStart::script_error;
-        }
-        h.script = std::move(p.events);
-    }
-    if (!options.transcript_file.empty() && !open_transcript(options.transcript_file.c_str())) {
-        std::fprintf(stderr, "glimmore: cannot write transcript %s\n",
-                     options.transcript_file.c_str());
-        return HostStart::usage_error;
-    }
-    if (!options.sound_log_file.empty()) {
-        h.sound_log = std::fopen(options.sound_log_file.c_str(), "w");
-        if (!h.sound_log) {
-            std::fprintf(stderr, "glimmore: cannot write sound log %s\n",
-                         options.sound_log_file.c_str());
-            return HostStart::usage_error;
-        }
-    }
-    if (!options.headless) {
-        if (!window::open(options.scale, options.fullscreen)) return HostStart::usage_error;
-        h.window_open = true;
-    }
-    h.started = true;
+    g_host.started = true;
     std::atexit(host_finish);
     return HostStart::ok;
+}
+
+bool start_test_script(std::string_view keys, void (*on_end)()) {
+    ScriptParse p = parse_key_script(keys);
+    if (!p.bad_token.empty()) return false;
+    Host& h = g_host;
+    h.options = HostOptions{};
+    h.options.headless = true;
+    h.script = std::move(p.events);
+    h.script_pos = 0;
+    h.have_last_key = false;
+    h.waiting_started = false;
+    h.empty_polls = 0;
+    h.script_ended = on_end;
+    clear_key_buffer();
+    return true;
+}
+
+void stop_test_script() {
+    g_host.options = HostOptions{};
+    g_host.script.clear();
+    g_host.script_ended = nullptr;
+    clear_key_buffer();
 }
 
 bool host_is_headless() {

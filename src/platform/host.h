@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -27,6 +28,14 @@ enum class HostStart { ok, usage_error, script_error };
 // and reads the key script. On failure a message is written to stderr.
 HostStart host_start(const HostOptions& options);
 bool host_is_headless();
+
+// For tests in one process: from now on keys come from this key script on
+// virtual time, exactly as in a headless run (no window, no files). When the
+// script is used up and the program asks for another key, on_end runs; it
+// should not return (throw, or exit), else the program exits with 0.
+// False for a malformed script.
+bool start_test_script(std::string_view keys, void (*on_end)() = nullptr);
+void stop_test_script(); // back to the plain key buffer
 
 // Handles pending host events (keys, window close, resize) and presents the
 // surface when it changed, at most once per display frame.

@@ -133,3 +133,21 @@ TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
 }
 
 } // namespace
+
+namespace {
+
+struct ScriptEnded {};
+
+TEST(TestScript, FeedsKeysOnlyWhenAskedAndReportsTheEnd) {
+    ASSERT_TRUE(start_test_script("ab<Enter>", [] { throw ScriptEnded{}; }));
+    while (console_kbhit()) console_getch(); // a flush never eats a scripted key
+    std::string got;
+    try {
+        for (;;) got += static_cast<char>(console_getch());
+    } catch (const ScriptEnded&) {}
+    EXPECT_EQ(got, "ab\r");
+    stop_test_script();
+    EXPECT_FALSE(start_test_script("<Nope>"));
+}
+
+} // namespace
