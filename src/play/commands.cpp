@@ -6,6 +6,7 @@
 #include "console/text_window.h"
 #include "data/globals.h"
 #include "data/lookups.h"
+#include "play/combat.h"
 #include "play/command_words.h"
 #include "play/events.h"
 #include "play/johab_text.h"
@@ -14,6 +15,7 @@
 #include "play/play_screen.h"
 #include "play/runtime_state.h"
 #include "play/save_games.h"
+#include "play/talk.h"
 #include "widgets/colours.h"
 
 namespace play {
@@ -88,6 +90,12 @@ void execute_command() {
     case CMD_QUIT:
     case CMD_QUIT_2:
         game_over = true;
+        break;
+    case CMD_TALK:
+        talk();
+        break;
+    case CMD_FIGHT:
+        fight_command();
         break;
     case CMD_LOOK:
         look();

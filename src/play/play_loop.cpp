@@ -16,6 +16,7 @@
 #include "play/run_play.h"
 #include "play/runtime_state.h"
 #include "play/save_games.h"
+#include "play/wandering_enemies.h"
 #include "widgets/colours.h"
 
 namespace play {
@@ -25,6 +26,7 @@ using common::literals::operator""_jo;
 namespace {
 
 constexpr int CLOSING_LINES = 5;
+constexpr int WANDERING_INSTANCES = 30;
 
 bool hero_fallen() {
     const data::PlayState& s = data::play_state;
@@ -49,7 +51,8 @@ bool game_running() {
 
 void play_tick() {
     platform::wait_next_tick();
-    // Wandering enemies act here once they are built.
+    // Only the first 30 instances ever get their turn.
+    enemy_tick(common::R(WANDERING_INSTANCES));
     show_status_values();
     if (!input::key_pending()) return;
     read_command();

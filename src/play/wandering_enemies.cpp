@@ -1,0 +1,127 @@
+#include "play/wandering_enemies.h"
+
+#include <string_view>
+
+#include "common/random.h"
+#include "console/text_window.h"
+#include "data/globals.h"
+#include "data/lookups.h"
+#include "platform/clock.h"
+#include "play/combat.h"
+#include "play/johab_text.h"
+#include "play/runtime_state.h"
+
+namespace play {
+
+using common::literals::operator""_jo;
+
+namespace {
+
+// A direction comes up on a tick for draws 0-3, in the order of the exits.
+constexpr int STEP_COLUMN[DIRECTION_COUNT] = {1, -1, 0, 0};
+constexpr int STEP_ROW[DIRECTION_COUNT] = {0, 0, 1, -1};
+constexpr std::string_view WENT_WORDS[DIRECTION_COUNT] = {JO<"동">.view(), JO<"서">.view(),
+                                                          JO<"남">.view(), JO<"북">.view()};
+constexpr std::string_view CAME_WORDS[DIRECTION_COUNT] = {JO<"서">.view(), JO<"동">.view(),
+                                                          JO<"북">.view(), JO<"남">.view()};
+
+constexpr std::string_view ANTICS[ANTIC_COUNT] = {
+    JO<"땅을 벅벅 긁는다">.view(),  JO<"하늘을 쳐다본다">.view(),
+    JO<"비실비실 웃는다">.view(),   JO<"코를 후빈다">.view(),
+    JO<"슬픈표정을 짓는다">.view(), JO<"가슴을 쥐어뜯는다">.view(),
+    JO<"노상방뇨를 한다">.view(),   JO<"쓰레기를 주워 먹는다">.view(),
+};
+constexpr int FIRST_ANTIC_DRAW = DIRECTION_COUNT;
+constexpr int ACTION_ODDS = 50;
+constexpr uint32_t AFTER_PICKED_FIGHT_MS = 100;
+
+int speed(data::GameSpeed which) {
+    return data::definitions.game_speeds[which].get();
+}
+
+bool is_path(int column, int row) {
+    const auto place = data::place_at(column, row);
+    return place && data::definitions.map_cells[*place] == 1;
+}
+
+void say(std::string_view name, const char* format, std::string_view word) {
+    console::console_printf(format, static_cast<int>(name.size()), name.data(),
+                            static_cast<int>(word.size()), word.data());
+}
+
+bool attacker(const data::EnemyState& e) {
+    const auto kind = existing_kind(e);
+    return kind && data::definitions.enemy_picks_fights[*kind] == 1 && alive_here(e);
+}
+
+} // namespace
+
+std::optional<int> existing_kind(const data::EnemyState& e) {
+    const auto kind = data::state_kind(e);
+    if (!kind || !data::enemy_exists(data::definitions, *kind)) return std::nullopt;
+    return kind;
+}
+
+bool at_hero_place(const data::EnemyState& e) {
+    const data::PlayState& s = data::play_state;
+    return e.column == s.column.get() && e.row == s.row.get();
+}
+
+bool alive_here(const data::EnemyState& e) {
+    return e.alive == 1 && at_hero_place(e) && existing_kind(e);
+}
+
+bool anyone_alive_here() {
+    for (const data::EnemyState& e : data::play_state.enemies)
+        if (alive_here(e)) return true;
+    return false;
+}
+
+void wander(int k) {
+    data::EnemyState* e = data::at(data::play_state.enemies, k);
+    if (!e) return;
+    const auto kind = existing_kind(*e);
+    if (!kind || data::definitions.enemy_moves[*kind] != 1 || e->alive != 1) return;
+    const std::string_view name = data::enemy_name(data::definitions, *kind);
+
+    const bool here = at_hero_place(*e);
+    const int g = common::R(speed(data::SPEED_ENEMY_MOVE) + 4);
+    // An instance off the map has no neighbouring cells and never steps.
+    if (g >= 0 && g < DIRECTION_COUNT && data::cell_on_map(e->column, e->row)) {
+        const int column = e->column + STEP_COLUMN[g];
+        const int row = e->row + STEP_ROW[g];
+        if (is_path(column, row)) {
+            e->column = static_cast<int8_t>(column);
+            e->row = static_cast<int8_t>(row);
+            if (here) {
+                say(name, "%.*s 이(가) %.*s쪽으로 갔다.\n"_jo, WENT_WORDS[g]);
+            } else if (at_hero_place(*e)) {
+                say(name, "%.*s 이(가) %.*s쪽에서 왔다.\n"_jo, CAME_WORDS[g]);
+            }
+        }
+    }
+    if (here && g >= FIRST_ANTIC_DRAW && g < FIRST_ANTIC_DRAW + ANTIC_COUNT) {
+        if (common::R(speed(data::SPEED_ENEMY_ACTION) + ACTION_ODDS) < ACTION_ODDS)
+            say(name, "%.*s 이(가) %.*s.\n"_jo, ANTICS[g - FIRST_ANTIC_DRAW]);
+    }
+}
+
+void pick_fight() {
+    if (common::R(speed(data::SPEED_FIGHT_PICKING) + 1) != 0) return;
+    bool any = false;
+    for (const data::EnemyState& e : data::play_state.enemies) any = any || attacker(e);
+    if (!any) return;
+    int m;
+    do {
+        m = common::R(data::ENEMY_INSTANCE_COUNT);
+    } while (!attacker(data::play_state.enemies[m]));
+    fight(m);
+    platform::delay_ms(AFTER_PICKED_FIGHT_MS);
+}
+
+void enemy_tick(int k) {
+    wander(k);
+    pick_fight();
+}
+
+} // namespace play

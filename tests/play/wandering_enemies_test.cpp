@@ -1,0 +1,142 @@
+#include "play/wandering_enemies.h"
+
+#include "scripted_keys.h"
+
+namespace {
+
+using namespace play;
+using play_test::g_text;
+using play_test::jo;
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The hero at (5,5); the only path next to it leads north to (5,4).
+class Wandering : public play_test::ScriptedPlayTest {
+  protected:
+    void SetUp() override {
+        ScriptedPlayTest::SetUp();
+        path(5, 5);
+        path(5, 4);
+        hero_at(5, 5);
+        name_enemy(0, "도깨비");
+        data::definitions.enemy_moves[0] = 1;
+        data::definitions.game_speeds[data::SPEED_FIGHT_PICKING] = 9999;
+        enemy(0, 0, 5, 5);
+    }
+    static data::EnemyState& first() { return data::play_state.enemies[0]; }
+    static void speeds(int move, int action, int picking) {
+        data::definitions.game_speeds[data::SPEED_ENEMY_MOVE] = move;
+        data::definitions.game_speeds[data::SPEED_ENEMY_ACTION] = action;
+        data::definitions.game_speeds[data::SPEED_FIGHT_PICKING] = picking;
+    }
+};
+
+TEST_F(Wandering, AnEnemyWalksOnlyAlongPathsAndSaysWhereItWentAndCameFrom) {
+    speeds(0, 0, 9999);
+    int north = 0, back = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int row = first().row;
+        wander(0);
+        ASSERT_EQ(first().column, 5);
+        ASSERT_TRUE(first().row == 4 || first().row == 5);
+        north += row == 5 && first().row == 4;
+        back += row == 4 && first().row == 5;
+    }
+    EXPECT_GT(north, 10);
+    EXPECT_GE(back, north - 1);
+    EXPECT_EQ(count_of(g_text, "도깨비 이(가) 북쪽으로 갔다.\n"), static_cast<size_t>(north));
+    EXPECT_EQ(count_of(g_text, "도깨비 이(가) 북쪽에서 왔다.\n"), static_cast<size_t>(back));
+    // Move speed 0: a direction on every tick, never an antic.
+    EXPECT_EQ(count_of(g_text, "이(가) "), static_cast<size_t>(north + back));
+}
+
+TEST_F(Wandering, AnEnemyThatDoesNotStepMayPerformAnAntic) {
+    path(5, 4);
+    data::definitions.map_cells[5 + 20 * 4] = 0; // walled in
+    speeds(8, 0, 9999);                          // draws 4-11 are the eight antics, each shown
+    for (int i = 0; i < 240; ++i) wander(0);
+    const char* antics[] = {"땅을 벅벅 긁는다", "하늘을 쳐다본다",     "비실비실 웃는다",
+                            "코를 후빈다",      "슬픈표정을 짓는다",   "가슴을 쥐어뜯는다",
+                            "노상방뇨를 한다",  "쓰레기를 주워 먹는다"};
+    size_t total = 0;
+    for (const char* a : antics) {
+        const size_t n = count_of(g_text, "도깨비 이(가) " + std::string(a) + ".\n");
+        EXPECT_GT(n, 0u) << a;
+        total += n;
+    }
+    EXPECT_GT(total, 120u); // about two ticks in three
+    EXPECT_LT(total, 200u);
+    EXPECT_EQ(first().row, 5);
+
+    // Away from the hero's place nothing is said.
+    g_text.clear();
+    hero_at(4, 5);
+    for (int i = 0; i < 50; ++i) wander(0);
+    EXPECT_EQ(g_text, "");
+}
+
+TEST_F(Wandering, OnlyAliveWanderingKindsThatExistOnTheMapMove) {
+    speeds(0, 0, 9999);
+    name_enemy(1, " 숨은것");
+    data::definitions.enemy_moves[1] = 1;
+    struct Case {
+        int kind, column, row, alive, moves;
+    } cases[] = {
+        {0, 5, 5, 0, 1},  // defeated
+        {0, 5, 5, 1, 0},  // stays
+        {1, 5, 5, 1, 1},  // name begins with a space
+        {2, 5, 5, 1, 1},  // no name
+        {-1, 5, 5, 1, 1}, // empty instance
+        {0, -1, 5, 1, 1}, // off the map: no neighbouring cells
+        {0, 5, -1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        enemy(0, c.kind, c.column, c.row, c.alive);
+        if (c.kind >= 0) data::definitions.enemy_moves[c.kind] = static_cast<uint8_t>(c.moves);
+        path(0, 5);
+        path(5, 0);
+        for (int i = 0; i < 40; ++i) wander(0);
+        EXPECT_EQ(first().column, c.column) << c.kind << " " << c.column << " " << c.row;
+        EXPECT_EQ(first().row, c.row) << c.kind << " " << c.column << " " << c.row;
+        data::definitions.enemy_moves[0] = 1;
+    }
+    wander(-1);
+    wander(400);
+    EXPECT_EQ(g_text, "");
+}
+
+TEST_F(Wandering, AnAggressiveEnemyHerePicksAFightOnItsOwn) {
+    speeds(9999, 9999, 0);
+    data::definitions.enemy_picks_fights[0] = 1;
+    data::definitions.enemy_stamina[0] = 1;
+    data::definitions.game_speeds[data::SPEED_HIT_RATIO] = 1;
+    data::play_state.strength = 50;
+    data::play_state.agility = 1000;
+    keys("<Space>");
+    enemy_tick(29);
+    EXPECT_EQ(first().alive, 0);
+    EXPECT_NE(g_text.find("도깨비 이(가) 체온이 낮아지며"), std::string::npos);
+}
+
+TEST_F(Wandering, NoFightIsPickedWithoutAnAttackerHere) {
+    speeds(9999, 9999, 0);
+    struct Case {
+        int picks, alive, column;
+    } cases[] = {
+        {0, 1, 5}, // peaceful kind
+        {1, 0, 5}, // defeated
+        {1, 1, 4}, // elsewhere
+    };
+    for (const Case& c : cases) {
+        data::definitions.enemy_picks_fights[0] = static_cast<uint8_t>(c.picks);
+        enemy(0, 0, c.column, 5, c.alive);
+        pick_fight(); // a fight would ask for a key the script does not have
+    }
+    EXPECT_EQ(g_text, "");
+}
+
+} // namespace
