@@ -1,5 +1,7 @@
 #include "platform/sdl_keymap.h"
 
+#include "platform/host_keys.h"
+
 namespace platform {
 
 namespace {
@@ -110,6 +112,17 @@ PcKey pc_key_for(SDL_Scancode sc) {
     for (const auto& r : ROWS)
         if (r.sc == sc) return PcKey{r.scan, r.block};
     return PcKey{};
+}
+
+std::optional<KeyPress> translate_host_key(int sdl_scancode, int sdl_mod, uint8_t toggles) {
+    auto sc = static_cast<SDL_Scancode>(sdl_scancode);
+    // The Hangul/English key is the program's mode toggle, whatever is held.
+    if (sc == SDL_SCANCODE_LANG1)
+        return KeyPress{static_cast<uint16_t>(SCAN_MODE_TOGGLE << 8), 0, true};
+    PcKey k = pc_key_for(sc);
+    if (!k.scan) return std::nullopt;
+    return translate_pc_key(k.scan, held_bits_for(static_cast<SDL_Keymod>(sdl_mod)), toggles,
+                            k.block);
 }
 
 uint8_t held_bits_for(SDL_Keymod mod) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/host_keys.h"
 #include "platform/keyboard.h"
 #include "platform/sdl_keymap.h"
 #include "platform/surface.h"
@@ -110,18 +111,12 @@ void key_down(const SDL_KeyboardEvent& e) {
         return;
     }
     update_toggles();
-    if (e.keysym.scancode == SDL_SCANCODE_LANG1) {
-        push_key(KeyPress{static_cast<uint16_t>(SCAN_MODE_TOGGLE << 8), 0, true});
-        return;
-    }
     PcKey k = pc_key_for(e.keysym.scancode);
-    if (!k.scan) return;
-    uint8_t held = held_bits_for(mod);
-    if (k.scan == scan::INS && !(held & (SHIFT_CTRL | SHIFT_ALT))) {
+    if (k.scan == scan::INS && !(held_bits_for(mod) & (SHIFT_CTRL | SHIFT_ALT))) {
         g_win.toggles ^= SHIFT_INSERT;
         set_toggle_flags(g_win.toggles);
     }
-    if (auto kp = translate_pc_key(k.scan, held, g_win.toggles, k.block)) push_key(*kp);
+    if (auto kp = translate_host_key(e.keysym.scancode, mod, g_win.toggles)) push_key(*kp);
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+#include "platform/host_keys.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// SDL's scancode and modifier numbers (stable across SDL 2 releases).
+enum : int {
+    A = 4,
+    T = 23,
+    Y = 28,
+    ENTER = 40,
+    ESC = 41,
+    BACKSPACE = 42,
+    TAB = 43,
+    SPACE = 44,
+    F1 = 58,
+    F2 = 59,
+    F10 = 67,
+    F11 = 68,
+    INSERT = 73,
+    HOME = 74,
+    PAGEUP = 75,
+    DEL = 76,
+    END = 77,
+    PAGEDOWN = 78,
+    RIGHT = 79,
+    LEFT = 80,
+    DOWN = 81,
+    UP = 82,
+    KP_8 = 96,
+    LANG1 = 144,
+    LSHIFT_KEY = 225,
+};
+enum : int {
+    LSHIFT = 0x0001,
+    RSHIFT = 0x0002,
+    LCTRL = 0x0040,
+    RCTRL = 0x0080,
+    LALT = 0x0100,
+    CAPS = 0x2000
+};
+
+TEST(HostKeys, EveryKeyTheProgramComparesAgainst) {
+    struct Case {
+        int scancode, mod;
+        uint8_t toggles;
+        uint16_t word;
+        uint8_t held;
+        bool bios_visible;
+    } cases[] = {
+        {BACKSPACE, 0, 0, 0x0E08, 0, true},
+        {TAB, 0, 0, 0x0F09, 0, true},
+        {ENTER, 0, 0, 0x1C0D, 0, true},
+        {T, LCTRL, 0, 0x1414, SHIFT_CTRL, true},
+        {Y, RCTRL, 0, 0x1519, SHIFT_CTRL, true},
+        {ESC, 0, 0, 0x011B, 0, true},
+        {SPACE, 0, 0, 0x3920, 0, true},
+        {SPACE, LSHIFT, 0, 0x3920, SHIFT_LEFT, true},
+        {F1, 0, 0, 0x3B00, 0, true},
+        {F2, 0, 0, 0x3C00, 0, true},
+        {F10, 0, 0, 0x4400, 0, true},
+        {HOME, 0, 0, 0x4700, 0, true},
+        {UP, 0, 0, 0x4800, 0, true},
+        {PAGEUP, 0, 0, 0x4900, 0, true},
+        {LEFT, 0, 0, 0x4B00, 0, true},
+        {RIGHT, 0, 0, 0x4D00, 0, true},
+        {END, 0, 0, 0x4F00, 0, true},
+        {DOWN, 0, 0, 0x5000, 0, true},
+        {PAGEDOWN, 0, 0, 0x5100, 0, true},
+        {INSERT, 0, 0, 0x5200, 0, true},
+        {DEL, 0, 0, 0x5300, 0, true},
+        {LEFT, LCTRL, 0, 0x7300, SHIFT_CTRL, true},
+        {RIGHT, LCTRL, 0, 0x7400, SHIFT_CTRL, true},
+        {UP, LCTRL, 0, 0x8D00, SHIFT_CTRL, false},
+        {DOWN, LCTRL, 0, 0x9100, SHIFT_CTRL, false},
+        {A, 0, 0, 0x1E61, 0, true},
+        {A, RSHIFT, 0, 0x1E41, SHIFT_RIGHT, true},
+        {A, CAPS, SHIFT_CAPS_LOCK, 0x1E41, 0, true}, // Caps Lock is not a held Shift
+        {A, LALT, 0, 0x1E00, SHIFT_ALT, true},
+        {KP_8, 0, SHIFT_NUM_LOCK, 0x4838, 0, true},
+        {KP_8, 0, 0, 0x4800, 0, true},
+        {F11, 0, 0, 0x5700, 0, true},
+        {LANG1, 0, 0, 0x5700, 0, true},      // the Hangul/English key
+        {LANG1, LSHIFT, 0, 0x5700, 0, true}, // always without modifiers
+    };
+    for (const auto& c : cases) {
+        auto k = translate_host_key(c.scancode, c.mod, c.toggles);
+        ASSERT_TRUE(k.has_value()) << c.scancode;
+        EXPECT_EQ(k->word, c.word) << "scancode " << c.scancode << " mod " << c.mod;
+        EXPECT_EQ(k->held, c.held) << "scancode " << c.scancode;
+        EXPECT_EQ(k->bios_visible, c.bios_visible) << "scancode " << c.scancode;
+    }
+    EXPECT_FALSE(translate_host_key(LSHIFT_KEY, LSHIFT, 0).has_value());
+}
+
+} // namespace
