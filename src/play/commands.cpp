@@ -9,6 +9,7 @@
 #include "play/combat.h"
 #include "play/command_words.h"
 #include "play/events.h"
+#include "play/items_in_play.h"
 #include "play/johab_text.h"
 #include "play/movement.h"
 #include "play/place_view.h"
@@ -37,7 +38,7 @@ Word word(int command) {
 void look() {
     show_place();
     console::console_puts("\n소지품:\n"_jo);
-    // The inventory list comes with the item commands.
+    list_inventory();
 }
 
 } // namespace
@@ -91,6 +92,15 @@ void execute_command() {
     case CMD_QUIT_2:
         game_over = true;
         break;
+    case CMD_EAT:
+        eat();
+        break;
+    case CMD_EQUIP:
+        equip();
+        break;
+    case CMD_BREAK:
+        break_item();
+        break;
     case CMD_TALK:
         talk();
         break;
@@ -101,7 +111,7 @@ void execute_command() {
         look();
         break;
     default:
-        // Eating, equipping, breaking, talking and fighting are not built
+        // Talking and fighting are not built
         // yet: they answer with the help text.
         print_help();
         break;
