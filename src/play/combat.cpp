@@ -20,6 +20,7 @@
 #include "play/runtime_state.h"
 #include "play/wandering_enemies.h"
 #include "widgets/colours.h"
+#include "widgets/reveal_text.h"
 
 namespace play {
 
@@ -34,10 +35,6 @@ constexpr uint32_t EXCHANGE_PAUSE_MS = 300;
 // random characters of the line itself before it stays.
 constexpr int LUCK_FLICKERS = 200;
 constexpr int LUCK_COLUMN = 1, LUCK_ROW = 21;
-// Each flickered character took a visible moment on the machines the game
-// was made for; the time is spent through the clock so the effect stays an
-// animation on any machine.
-constexpr uint32_t FLICKER_CHARACTER_US = 50;
 
 // 32-bit signed division as the hero's numbers need it: a divisor of 0 (a
 // number of -1 plus one) divides by 1 instead of faulting, and the one
@@ -78,29 +75,9 @@ void print_blow(int fg, int32_t damage, std::string_view who) {
                             static_cast<int>(message.size()), message.data());
 }
 
-uint32_t owed_us = 0;
-void spend(uint32_t us) {
-    owed_us += us;
-    if (owed_us < 1000) return;
-    platform::delay_ms(owed_us / 1000);
-    owed_us %= 1000;
-}
-
-void print_byte_at(int column, char c) {
-    console::console_printf_cell(column, LUCK_ROW, "%c", c);
-    spend(FLICKER_CHARACTER_US);
-}
-
 void show_luck_line() {
-    constexpr std::string_view line = JO<"뭔가 좋은일이 일이 일어난것 같은 예감이 듭니다..">.view();
-    const int length = static_cast<int>(line.size());
-    for (int i = 0; i < length; ++i) {
-        if (line[static_cast<size_t>(i)] != ' ') {
-            for (int k = 0; k < LUCK_FLICKERS; ++k)
-                print_byte_at(LUCK_COLUMN + i, line[static_cast<size_t>(common::R(length))]);
-        }
-        console::console_printf_cell(LUCK_COLUMN, LUCK_ROW, "%.*s", i + 1, line.data());
-    }
+    static constexpr auto line = "뭔가 좋은일이 일이 일어난것 같은 예감이 듭니다.."_jo;
+    widgets::reveal_text(LUCK_COLUMN, LUCK_ROW, line.c_str(), "", 0, 1, LUCK_FLICKERS, 0);
     console::console_puts("\n");
 }
 

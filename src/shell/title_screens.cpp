@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
+#include "widgets/reveal_text.h"
 
 namespace shell {
 
@@ -20,22 +21,13 @@ namespace {
 
 constexpr int MAX_REVEAL = 80;
 
-// Each character the effects draw took a visible moment on the machines the
-// program was made for, and the screens were designed to that pace. Here the
-// time is spent on purpose, through the clock, so the effects stay
-// animations on any machine.
-constexpr uint32_t FLICKER_CHARACTER_US = 50;
+// Time each star, balloon and ending line takes (see spend_effect_time).
 constexpr uint32_t STAR_US = 200;
 constexpr uint32_t BALLOON_US = 40000;
 constexpr uint32_t ENDING_LINE_US = 30000;
 
-uint32_t g_owed_us = 0;
-
 void spend(uint32_t us) {
-    g_owed_us += us;
-    if (g_owed_us < 1000) return;
-    platform::delay_ms(g_owed_us / 1000);
-    g_owed_us %= 1000;
+    widgets::spend_effect_time(us);
 }
 
 // A text field of the definitions as a terminated string, read no further
@@ -48,11 +40,6 @@ template <class Field> auto field_text(const Field& f) {
     return t;
 }
 
-void print_char(int col, int row, char c) {
-    console::console_printf_cell(col, row, "%c", c);
-    spend(FLICKER_CHARACTER_US);
-}
-
 void wait_for_key() {
     platform::delay_ms(1000);
     input::flush_keys();
@@ -60,29 +47,6 @@ void wait_for_key() {
 }
 
 } // namespace
-
-void reveal_text(int col, int row, const char* text, const char* pool, int use_pool, int mode,
-                 int repeats, int delay_ms) {
-    const int length = static_cast<int>(strnlen(text, MAX_REVEAL));
-    const int pool_length = static_cast<int>(strnlen(pool, MAX_REVEAL));
-    if (mode == 0) repeats = mode0_repeats(repeats, length);
-    auto random_char = [&] {
-        return use_pool == 0 ? text[common::R(length)] : pool[common::R(pool_length)];
-    };
-    for (int i = 0; i < length; ++i) {
-        for (int k = 0; k < repeats; ++k) {
-            if (mode == 0) {
-                for (int j = length - 1; j > i; --j)
-                    if (text[j] != ' ') print_char(col + j, row, random_char());
-            }
-            if ((mode == 0 || mode == 1) && text[i] != ' ') {
-                print_char(col + i, row, random_char());
-                platform::delay_ms(static_cast<uint32_t>(delay_ms < 0 ? 0 : delay_ms));
-            }
-        }
-        console::console_printf_cell(col, row, "%.*s", i + 1, text);
-    }
-}
 
 void show_title_screen() {
     data::DefinitionArea& d = data::definitions;

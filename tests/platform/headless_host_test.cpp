@@ -120,8 +120,15 @@ TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
                 transcript_put_at(8, 16, "100", 3);
                 transcript_put_at(8, 32, "7", 1);
             }
+            transcript_put_at(8, 16, "9", 1); // growing in place at once: only the last
             transcript_put_at(8, 16, "99", 2);
+            transcript_put_at(8, 16, "12", 2); // a new text in the same place
+            transcript_put_at(8, 16, "99", 2);
+            transcript_put_at(8, 32, "7", 1);
             transcript_put_at(8, 16, "100", 3);
+            set_transcript_muted(true);
+            transcript_put_at(8, 48, "flicker", 7);
+            set_transcript_muted(false);
             transcript_put("hi\n", 3);
             transcript_put_at(8, 32, "7", 1); // after cursor text it counts again
             transcript_put("\xD0\x65", 1);    // a lead byte split across calls
@@ -129,7 +136,7 @@ TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(dir.read("t.txt"), "100\n7\n99\n100\nhi\n7\n한\n");
+    EXPECT_EQ(dir.read("t.txt"), "100\n7\n99\n12\n99\n100\nhi\n7\n한\n");
 }
 
 } // namespace
