@@ -35,6 +35,7 @@ constexpr int32_t LONG_MAXIMUM = 99999999;
 constexpr int16_t SMALL_MAXIMUM = 9999;
 constexpr int SWITCH_MAXIMUM = 99;
 constexpr int MOVE_OFFSET = 100; // a move byte holds the column or row (1-20) + 100
+constexpr size_t ITEM_LABEL_LENGTH = 20;
 
 // The list lines by number.
 enum Line {
@@ -73,11 +74,14 @@ int8_t& item_slot_of(data::PlaceRecord& r, int line) {
                                   : r.shop_items[line - FIRST_SHOP_ITEM];
 }
 
-// "X" for no item (or one out of range), else its name.
+// "X" for no item (or one out of range), else its name cut to 20 bytes
+// (whole characters: a name read from a file may fill its field).
 PrintableText<21> item_label(int8_t slot) {
     const auto item = data::item_index(slot);
     if (!item) return PrintableText<21>{"X"};
-    return printable(data::definitions.item_names[*item]);
+    PrintableText<21> label = printable(data::definitions.item_names[*item]);
+    label.text[data::johab_prefix_length(label.text, ITEM_LABEL_LENGTH)] = 0;
+    return label;
 }
 
 // A move byte is read as a signed byte; below 100 it is made 100, no move.
@@ -107,9 +111,10 @@ void draw_list() {
     data::PlaceRecord& r = data::place_buffer;
     keep_move_byte(r.teleport_column);
     keep_move_byte(r.teleport_row);
-    // The fields leave their own colours; the list is always on blue.
-    widgets::set_colours(WHITE, BLUE);
+    // The screen is cleared in the colours the last edit left (the talk
+    // panel's leave it red); only the list itself is printed white on blue.
     console::clear_window();
+    widgets::set_colours(WHITE, BLUE);
     console::console_printf_cell(LIST_COL, 1, "%s", "<< 이벤트 만들기 >>"_jo.c_str());
     print_line(TALK, "말하기            : %s"_jo, printable(r.talk_lines[0]).text);
     print_line(MONEY, "돈증가            : %ld"_jo, r.gain_money.get());

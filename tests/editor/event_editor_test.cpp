@@ -7,6 +7,7 @@
 #include "data/lookups.h"
 #include "editor/event_editor.h"
 #include "screen_run.h"
+#include "widgets/colours.h"
 
 namespace {
 
@@ -34,7 +35,11 @@ class EventEditor : public EditorTest {
     static data::PlaceRecord& place() { return data::place_buffer; }
     // The editor on the place buffer; ESC added.
     static ScreenRun edit(const std::string& keys) {
-        ScreenRun r = run_screen(keys + "<Esc>", [] { editor::run_event_editor(); });
+        ScreenRun r = run_screen(keys + "<Esc>", [] {
+            widgets::set_colours(15, 1); // as the cell's menu leaves them
+            console::clear_window();
+            editor::run_event_editor();
+        });
         EXPECT_TRUE(r.outcome.returned) << keys;
         return r;
     }
@@ -206,6 +211,31 @@ TEST_F(EventEditor, TheCursorLineLabelIsShownInvertedAndTheCursorStopsAtTheEnds)
     EXPECT_EQ(a.at(16, 32), 1) << "line 0 is shown plainly again";
     EXPECT_EQ(b.at(16, 16 * 22 + 32), 14) << "line 22, the last";
     EXPECT_EQ(r.outcome.at(16, 48), 1) << "the area is put back";
+}
+
+TEST_F(EventEditor, ItemNamesFillingTheirFieldAreShownCutToTwentyBytes) {
+    std::memset(data::definitions.item_names[3].bytes, 'B', 21); // no terminator
+    place().items_obtained[0] = 3;
+    place().shop_items[0] = 3;
+    const Outcome o = edit("").outcome;
+    const std::string name(20, 'B');
+    int shown = 0;
+    for (const auto& t : o.texts)
+        shown += t == "얻는 아이템       : " + name || t == "상점의 취급아이템 : " + name;
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(EventEditor, TheListIsRedrawnOnTheBackgroundTheLastEditLeft) {
+    // After the talk lines the screen is cleared in the talk panel's red;
+    // after a number, whose field puts the colours back, in blue again.
+    const ScreenRun r = edit("<shot a.png><Enter><Enter><Enter><Enter><Enter><Enter><shot b.png>"
+                             "<Down><Enter>5<Enter><shot c.png>");
+    const Shot a = read_shot("a.png"), b = read_shot("b.png"), c = read_shot("c.png");
+    EXPECT_EQ(a.at(620, 460), 1);
+    EXPECT_EQ(b.at(620, 460), 4);
+    EXPECT_EQ(b.at(24, 0), 1) << "the list's own text stays white on blue";
+    EXPECT_EQ(c.at(620, 460), 1);
+    EXPECT_EQ(r.place.gain_money.get(), 5);
 }
 
 } // namespace
