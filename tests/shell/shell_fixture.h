@@ -26,6 +26,7 @@
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "shell/start_up.h"
+#include "screen_probe.h"
 
 namespace shell_test {
 
@@ -64,32 +65,7 @@ inline void push_keys(std::initializer_list<int> codes) {
     for (int c : codes) platform::push_key(key_word(c));
 }
 
-inline uint8_t pixel(int x, int y) {
-    return platform::screen().pixels[y][x];
-}
-inline int count_colour(int x1, int y1, int x2, int y2, int colour) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += pixel(x, y) == colour;
-    return n;
-}
 
-// Each text put at a position is one entry, in UTF-8.
-inline std::vector<std::string> g_texts;
-inline void record_text(const char* s, std::size_t n) {
-    if (g_texts.empty()) g_texts.emplace_back();
-    g_texts.back() += common::johab_to_utf8(s, n);
-}
-inline void record_break() {
-    if (g_texts.empty() || !g_texts.back().empty()) g_texts.emplace_back();
-}
-inline const console::TranscriptSink TEXT_RECORDER{record_text, record_break};
-inline std::vector<std::string> recorded_texts() {
-    std::vector<std::string> out;
-    for (const auto& t : g_texts)
-        if (!t.empty()) out.push_back(t);
-    return out;
-}
 
 class ShellTest : public ::testing::Test {
   protected:
