@@ -1,6 +1,7 @@
 // Make mode on the program's screen: graphics mode and the base window with
-// the built-in fonts, console text collected as UTF-8, the game records and
-// the editor's run-time values zeroed, and a fresh working folder.
+// the built-in fonts, console text collected as UTF-8, the game records (the
+// place buffer among them) and the editor's run-time values zeroed, and a
+// fresh working folder.
 //
 // The editor screens flush the keyboard before their fields and read far
 // more keys than the 15-key buffer holds, so a screen is run in a forked
@@ -190,6 +191,8 @@ class EditorTest : public ::testing::Test {
         widgets::set_field_colours(15, 1, 14, 4);
         std::memset(&data::data_image, 0, sizeof data::data_image);
         std::memset(&data::definitions, 0, sizeof data::definitions);
+        // A new data file's place records are made from the place buffer.
+        std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
         editor::edit_changed = 0;
         editor::editor_menu_cursor = 0;
         editor::password_failures = 0;
