@@ -5,6 +5,7 @@
 #include "data/data_file.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
+#include "editor/recovery_file.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/scrolling_list.h"
@@ -84,15 +85,18 @@ const char* const LEAVE_ANSWERS[2] = {SAVE_AND_LEAVE_TEXT, LEAVE_UNSAVED_TEXT};
 
 void save_definitions() {
     data::store_definitions();
-    data::save_data_file();
-    edit_changed = 0;
+    // A file that could not be written (removed, or not open for update)
+    // leaves the work marked unsaved, so leaving still asks.
+    if (data::save_data_file()) edit_changed = 0;
 }
 
 void leave_make_mode() {
     if (edit_changed != 1) return;
     widgets::draw_panel(216, 376, 392, 424, 4);
-    if (widgets::scrolling_list(29, 25, 14, 4, 4, 14, 1, 2, LEAVE_ANSWERS) != LEAVE_UNSAVED)
-        save_definitions(); // ESC and DEL save too: work is not lost by a stray key
+    if (widgets::scrolling_list(29, 25, 14, 4, 4, 14, 1, 2, LEAVE_ANSWERS) == LEAVE_UNSAVED) return;
+    save_definitions(); // ESC and DEL save too: work is not lost by a stray key
+    // Work the data file would not take goes to the recovery file instead.
+    if (edit_changed == 1) write_recovery_file();
 }
 
 void run_editor_menu() {

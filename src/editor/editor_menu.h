@@ -30,11 +30,11 @@ extern const char* const LEAVE_ANSWERS[2];
 void run_editor_menu();
 
 // The menu's save: the definitions into the data image, the image into the
-// data file, and nothing left unsaved.
+// data file, and nothing left unsaved (unless the file could not be written).
 void save_definitions();
 
 // Leaving: asks whether to save when something changed (any answer but the
-// second saves).
+// second saves). A save the file does not take goes to the recovery file.
 void leave_make_mode();
 
 } // namespace editor

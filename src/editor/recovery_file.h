@@ -1,8 +1,9 @@
 // A safety net for make mode: when the program ends while the author has
 // unsaved changes (the window was closed, which ends the program through
-// exit), the definitions go into a copy of the data image and that copy is
-// written to "GLIMMORE.REC" in the working folder. "glimmore.dat" itself is
-// only ever written by a save.
+// exit), or make mode is left with a save the data file did not take, the
+// definitions go into a copy of the data image and that copy is written to
+// "GLIMMORE.REC" in the working folder. "glimmore.dat" itself is only ever
+// written by a save.
 #pragma once
 
 namespace editor {

@@ -155,6 +155,28 @@ TEST_F(EditorMenu, LeavingAfterAChangeAsksAndOnlyTheSecondAnswerLeavesUnsaved) {
     }
 }
 
+TEST_F(EditorMenu, ASaveTheFileDoesNotTakeKeepsTheWorkUnsavedAndLeavingKeepsItInTheRecoveryFile) {
+    std::string keys;
+    for (int i = 0; i < 10; ++i) keys += "<Down>";
+    keys += "<Enter>";              // save: the data file is gone
+    keys += "<Down><Enter><Enter>"; // leave: still asked; the first answer saves again
+    const Outcome o = run_on_script(keys, [] {
+        data::definitions.hero_name.assign("KEPT");
+        editor::edit_changed = 1;
+        std::remove(data::DATA_FILE_NAME);
+        editor::run_editor();
+    });
+    ASSERT_TRUE(o.returned);
+    EXPECT_TRUE(o.shows(" 저장하고  그만하기 "));
+    EXPECT_EQ(o.edit_changed, 1);
+    EXPECT_FALSE(std::filesystem::exists(data::DATA_FILE_NAME)); // not made by a save
+    const std::string rec = slurp(editor::RECOVERY_FILE_NAME);
+    ASSERT_EQ(rec.size(), data::DATA_FILE_SIZE);
+    data::DefinitionArea d{};
+    std::memcpy(&d, rec.data(), sizeof d);
+    EXPECT_EQ(d.hero_name.view(), "KEPT");
+}
+
 // Closing the window in make mode ends the program through exit(0).
 class RecoveryFile : public EditorMenu {
   protected:
