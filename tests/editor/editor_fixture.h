@@ -44,6 +44,8 @@
 #include "platform/surface.h"
 #include "test_dir.h"
 #include "widgets/number_field.h"
+#include "console_start.h"
+#include "screen_probe.h"
 
 namespace editor_test {
 
@@ -54,16 +56,6 @@ inline std::string utf8(std::string_view johab) {
     return common::johab_to_utf8(johab.data(), johab.size());
 }
 
-// Each text put at a position is one entry, in UTF-8.
-inline std::vector<std::string> g_texts;
-inline void record_text(const char* s, std::size_t n) {
-    if (g_texts.empty()) g_texts.emplace_back();
-    g_texts.back() += common::johab_to_utf8(s, n);
-}
-inline void record_break() {
-    if (g_texts.empty() || !g_texts.back().empty()) g_texts.emplace_back();
-}
-inline const console::TranscriptSink TEXT_RECORDER{record_text, record_break};
 
 // Keys in the notation of the headless key script, straight into the buffer
 // (for screens that do not flush it; at most 15).
@@ -71,10 +63,6 @@ inline void type(std::string_view script) {
     platform::ScriptParse p = platform::parse_key_script(script);
     ASSERT_EQ(p.bad_token, "") << script;
     for (const auto& e : p.events) platform::push_key(e.key);
-}
-
-inline uint8_t pixel(int x, int y) {
-    return platform::screen().pixels[y][x];
 }
 
 // What a screen run on a key script left behind.
@@ -169,23 +157,8 @@ inline Outcome run_on_script(std::string_view keys, const std::function<void()>&
 class EditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static bool started = false;
-        if (!started) { // as the program starts them
-            console::register_all_device_ops();
-            gfx::link_egavga_driver();
-            console::init_console(gfx::start_graphics, gfx::DEVICE_VGA,
-                                  &console::BUILTIN_HANGUL_FONT, console::BUILTIN_ASCII_FONT);
-            console::select_device_kind_all(gfx::DEVICE_EGA);
-            gfx::get_last_error();
-            started = true;
-        }
-        while (console::window_stack_depth() > 0) console::pop_window();
-        console::set_current_window(console::base_window());
-        console::reset_glyph_attributes();
-        console::base_window().fg = 15;
-        console::base_window().bg = 0;
-        std::memset(platform::screen().pixels, 0, sizeof platform::screen().pixels);
-        platform::clear_key_buffer();
+        start_console_once(); // as the program starts it
+        reset_console();
         input::composition = input::EMPTY_SYLLABLE;
         input::hangul_mode = 0;
         widgets::set_field_colours(15, 1, 14, 4);

@@ -23,6 +23,7 @@
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "screen_probe.h"
+#include "console_start.h"
 
 namespace widget_test {
 
@@ -44,23 +45,8 @@ inline void push_text(const std::string& text) {
 class WidgetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static bool started = false;
-        if (!started) { // as the program starts them
-            console::register_all_device_ops();
-            gfx::link_egavga_driver();
-            console::init_console(gfx::start_graphics, gfx::DEVICE_VGA,
-                                  &console::BUILTIN_HANGUL_FONT, console::BUILTIN_ASCII_FONT);
-            console::select_device_kind_all(gfx::DEVICE_EGA);
-            gfx::get_last_error();
-            started = true;
-        }
-        while (console::window_stack_depth() > 0) console::pop_window();
-        console::set_current_window(console::base_window());
-        console::reset_glyph_attributes();
-        console::base_window().fg = 15;
-        console::base_window().bg = 0;
-        std::memset(platform::screen().pixels, 0, sizeof platform::screen().pixels);
-        platform::clear_key_buffer();
+        start_console_once(); // as the program starts it
+        reset_console();
         g_texts.clear();
         console::set_transcript_sink(&TEXT_RECORDER);
         ::alarm(20); // a widget waiting on an empty buffer would wait forever
