@@ -10,6 +10,7 @@
 #include "data/globals.h"
 #include "data/lookups.h"
 #include "data/save_game_file.h"
+#include "platform/clock.h"
 #include "play/command_words.h"
 #include "play/exits.h"
 #include "play/johab_text.h"
@@ -26,6 +27,14 @@ using common::literals::operator""_jo;
 namespace {
 
 void idle() {}
+
+// srand(time(NULL)), or the --seed value when one was given, so that a
+// scripted run repeats exactly.
+void seed_random() {
+    uint32_t seed = 0;
+    if (!platform::seed_override(seed)) seed = static_cast<uint32_t>(platform::time_seconds());
+    common::srand(seed);
+}
 
 // A starting number of 0 or less becomes 1.
 int32_t at_least_one(const common::le32& v) {
@@ -78,7 +87,7 @@ void place_hero_on_map() {
 void start_game(int restored) {
     game_cleared = false;
     game_over = false;
-    common::seed_from_clock();
+    seed_random();
     draw_play_screen();
     console::set_window_cells(MESSAGE_LEFT, MESSAGE_TOP, MESSAGE_RIGHT, MESSAGE_BOTTOM);
     data::load_definitions();

@@ -1,5 +1,6 @@
 #include "play/save_games.h"
 
+#include "platform/host.h"
 #include "play/command_words.h"
 #include "play_fixture.h"
 
@@ -91,6 +92,18 @@ TEST_F(NewGame, ARestoredGameKeepsTheDefaultCommandWords) {
     EXPECT_EQ(data::definitions.command_words[CMD_EAST].view(), play_test::jo("동"));
     EXPECT_EQ(data::definitions.command_words[CMD_LOOK].view(), play_test::jo("봐"));
     EXPECT_EQ(match_command("", data::definitions), std::nullopt);
+}
+
+TEST_F(NewGame, EveryGameStartsFromTheFixedSeedWhenOneIsGiven) {
+    // Scripted runs with --seed must repeat exactly, game starts included.
+    platform::configure_clock(500, true, 1234);
+    common::srand(99);
+    start_game(NEW_GAME);
+    int32_t drawn[3];
+    for (int32_t& d : drawn) d = common::rand();
+    platform::configure_clock(500, false, 0);
+    common::srand(1234);
+    for (int32_t d : drawn) EXPECT_EQ(d, common::rand());
 }
 
 } // namespace

@@ -74,14 +74,16 @@ TEST_F(PlayCombat, AnAggressiveEnemyStartsAFightByItself) {
 
 TEST_F(PlayCombat, TalkingAndAFairyThatComesAndGoes) {
     build(9999, 0, true);
-    const Played p = play(std::string(TALK) + GOBLIN + "<Esc><wait 2000>");
+    // The run repeats exactly with its seed; the long wait gives the fairy
+    // time enough to come and go whatever the seed.
+    const Played p = play(std::string(TALK) + GOBLIN + "<Esc><wait 20000>");
     EXPECT_EQ(p.run.status, 0) << p.run.err;
     EXPECT_NE(p.text.find("누구와 대화할까요?\n\n도깨비[1], "), std::string::npos) << p.text;
     EXPECT_NE(p.text.find("\n\n\n이 마을은 내 것이다.\n\n\n\n누구와 대화할까요?"),
               std::string::npos)
         << p.text;
     EXPECT_GT(count_of(p.text, "요정 이(가) 동쪽에서 왔다.\n"), 0u);
-    EXPECT_GT(count_of(p.text, "요정 이(가) 동쪽으로 갔다.\n"), 0u);
+    EXPECT_GT(count_of(p.text, "요정 이(가) 동쪽으로 갔다.\n"), 0u) << p.text;
 }
 
 } // namespace
