@@ -111,8 +111,8 @@ void execute_command() {
         look();
         break;
     default:
-        // Talking and fighting are not built
-        // yet: they answer with the help text.
+        // Every command number has its case; the help is the answer to
+        // anything else.
         print_help();
         break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <regex>
 
 #include "play/runtime_state.h"
 #include "scripted_keys.h"
@@ -149,6 +150,47 @@ TEST_F(Combat, ADefeatedEnemyPaysTurnsItsSwitchLeavesItsItemAndStaysDown) {
     EXPECT_EQ(pixel(134, 398), 8);
     EXPECT_EQ(pixel(133 + 5 * 90, 390), 10);
     EXPECT_EQ(pixel(30, 395), 10);
+}
+
+TEST_F(Combat, TheDrawsOfAFightComeInTheirOrder) {
+    // Both edges 9: each blow lands on R(6) < 3 or R(9) < 4, a flee only on
+    // R(40) = 0. Replayed here from the seed, draw by draw.
+    kind_stats(0, 30, 10, 3, 100000);
+    state().strength = 40;
+    state().agility = 10;
+    state().defence = 2;
+    state().stamina = state().stamina_limit = 100000;
+    const auto blow = [](int32_t strength, int32_t defence) {
+        int32_t b = strength / (defence + 1);
+        b += b * common::R(30) / 100;
+        return b + common::R(2);
+    };
+    const auto lands = [] { return common::R(6) < 3 || common::R(9) < 9 / 2; };
+    common::srand(77);
+    std::vector<int32_t> want;
+    int exchanges = 0;
+    for (bool fled = false; !fled;) {
+        want.push_back(lands() ? blow(40, 3) : 0);
+        want.push_back(lands() ? blow(30, 2) : 0);
+        // The first three keys are Space, then Esc.
+        fled = ++exchanges > 3 && (common::R(40) == 0 || common::R(9) < 9 / 10);
+    }
+    ASSERT_LT(exchanges, 150);
+
+    common::srand(77);
+    keys("<Space><Space><Space>" + [] {
+        std::string esc;
+        for (int i = 0; i < 150; ++i) esc += "<Esc>";
+        return esc;
+    }());
+    fight(0);
+    std::vector<int32_t> got;
+    const std::regex line("(-?[0-9]+), (도깨비|길동) 이\\(가\\) ");
+    for (std::sregex_iterator i(g_text.begin(), g_text.end(), line), end; i != end; ++i)
+        got.push_back(-std::stoi((*i)[1]));
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(count_of(g_text, "목덜미를 붙잡혔습니다."), static_cast<size_t>(exchanges - 4));
+    EXPECT_EQ(count_of(g_text, "도망갔습니다."), 1u);
 }
 
 TEST_F(Combat, EscapeEndsTheFightAndTheEnemyKeepsStanding) {

@@ -1,5 +1,6 @@
 #include "play/wandering_enemies.h"
 
+#include "common/random.h"
 #include "scripted_keys.h"
 
 namespace {
@@ -107,6 +108,48 @@ TEST_F(Wandering, OnlyAliveWanderingKindsThatExistOnTheMapMove) {
     wander(-1);
     wander(400);
     EXPECT_EQ(g_text, "");
+}
+
+TEST_F(Wandering, TheDrawsOfATickComeInTheirOrder) {
+    // Paths north and east of the hero. Each tick draws the direction,
+    // the antic's chance only at the hero's place on a draw of 4-11, and
+    // the fight-picking chance always. Replayed here from the seed.
+    path(6, 5);
+    speeds(4, 10, 9999);
+    const char* antics[] = {"땅을 벅벅 긁는다", "하늘을 쳐다본다", "비실비실 웃는다",
+                            "코를 후빈다"};
+    common::srand(5);
+    std::string want;
+    int column = 5, row = 5, antic_count = 0;
+    for (int i = 0; i < 300; ++i) {
+        const bool here = column == 5 && row == 5;
+        const int g = common::R(8);
+        const int to_column = column + (g == 0) - (g == 1), to_row = row + (g == 2) - (g == 3);
+        const bool open = (to_column == 5 && to_row == 4) || (to_column == 6 && to_row == 5) ||
+                          (to_column == 5 && to_row == 5);
+        if (g < 4 && open) {
+            const char* words[] = {"동", "서", "남", "북"};
+            const char* back[] = {"서", "동", "북", "남"};
+            column = to_column;
+            row = to_row;
+            if (here)
+                want += std::string("도깨비 이(가) ") + words[g] + "쪽으로 갔다.\n";
+            else if (column == 5 && row == 5)
+                want += std::string("도깨비 이(가) ") + back[g] + "쪽에서 왔다.\n";
+        }
+        if (here && g >= 4 && common::R(60) < 50) {
+            want += std::string("도깨비 이(가) ") + antics[g - 4] + ".\n";
+            ++antic_count;
+        }
+        common::R(10000);
+    }
+    ASSERT_GT(antic_count, 10);
+
+    common::srand(5);
+    for (int i = 0; i < 300; ++i) enemy_tick(0);
+    EXPECT_EQ(g_text, want);
+    EXPECT_EQ(first().column, column);
+    EXPECT_EQ(first().row, row);
 }
 
 TEST_F(Wandering, AnAggressiveEnemyHerePicksAFightOnItsOwn) {
