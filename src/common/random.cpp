@@ -1,7 +1,5 @@
 #include "common/random.h"
 
-#include <ctime>
-
 #include "common/le.h"
 
 namespace common {
@@ -9,8 +7,6 @@ namespace common {
 namespace {
 
 uint32_t seed_state = 1; // the runtime's seed before any srand
-bool seed_is_fixed = false;
-uint32_t fixed_seed = 0;
 
 } // namespace
 
@@ -25,19 +21,6 @@ int32_t rand() {
 
 int32_t R(int32_t n) {
     return mul32(rand(), n) / RAND_LIMIT;
-}
-
-void seed_from_clock() {
-    srand(seed_is_fixed ? fixed_seed : static_cast<uint32_t>(std::time(nullptr)));
-}
-
-void set_fixed_seed(uint32_t seed) {
-    seed_is_fixed = true;
-    fixed_seed = seed;
-}
-
-void clear_fixed_seed() {
-    seed_is_fixed = false;
 }
 
 } // namespace common

@@ -16,10 +16,4 @@ int32_t rand();
 // Larger n wraps around in the product as the original's long arithmetic did.
 int32_t R(int32_t n);
 
-// Seeds from the clock (srand(time(NULL))), or with the fixed seed when one
-// was given, so that scripted runs repeat exactly.
-void seed_from_clock();
-void set_fixed_seed(uint32_t seed);
-void clear_fixed_seed();
-
 } // namespace common

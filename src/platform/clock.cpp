@@ -84,6 +84,12 @@ void wait_next_tick() {
     if (now < g_ticks.next_us) host_sleep_us(g_ticks.next_us - now);
 }
 
+uint32_t random_seed() {
+    uint32_t seed = 0;
+    if (!seed_override(seed)) seed = static_cast<uint32_t>(time_seconds());
+    return seed;
+}
+
 bool seed_override(uint32_t& seed) {
     if (g_ticks.seeded) seed = g_ticks.seed;
     return g_ticks.seeded;

@@ -21,5 +21,8 @@ int tick_rate();
 
 // Random seed: the --seed value when one was given, else the clock.
 bool seed_override(uint32_t& seed);
+// What every seeding of the random generator uses: the --seed value when one
+// was given (so a run repeats exactly), else the time.
+uint32_t random_seed();
 
 } // namespace platform

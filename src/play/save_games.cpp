@@ -31,9 +31,7 @@ void idle() {}
 // srand(time(NULL)), or the --seed value when one was given, so that a
 // scripted run repeats exactly.
 void seed_random() {
-    uint32_t seed = 0;
-    if (!platform::seed_override(seed)) seed = static_cast<uint32_t>(platform::time_seconds());
-    common::srand(seed);
+    common::srand(platform::random_seed());
 }
 
 // A starting number of 0 or less becomes 1.

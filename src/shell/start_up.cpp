@@ -40,9 +40,7 @@ void start_graphics_and_console() {
 }
 
 void seed_random() {
-    uint32_t seed = 0;
-    if (!platform::seed_override(seed)) seed = static_cast<uint32_t>(platform::time_seconds());
-    common::srand(seed);
+    common::srand(platform::random_seed());
 }
 
 bool start_up(const BlockSource& source, DataBlocks& blocks) {

@@ -32,13 +32,4 @@ TEST(Random, DrawsStayBelowN) {
     EXPECT_EQ(common::R(0), 0);
 }
 
-TEST(Random, FixedSeedRepeatsTheClockSeeding) {
-    common::set_fixed_seed(99);
-    common::seed_from_clock();
-    const int32_t a = common::rand();
-    common::seed_from_clock();
-    EXPECT_EQ(common::rand(), a);
-    common::clear_fixed_seed();
-}
-
 } // namespace
