@@ -33,8 +33,9 @@ struct FieldText {
 };
 
 FieldText format_value(long v, int width) {
-    char format[8];
-    std::snprintf(format, sizeof format, "%%%dld", width + 1);
+    char format[16];
+    const int positions = width < 0 ? 1 : width > 14 ? 15 : width + 1; // fits chars[16]
+    std::snprintf(format, sizeof format, "%%%dld", positions);
     FieldText t{};
     std::snprintf(t.chars, sizeof t.chars, format, v);
     return t;
