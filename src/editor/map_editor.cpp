@@ -1,5 +1,7 @@
 #include "editor/map_editor.h"
 
+#include "editor/map_cursor.h"
+
 #include "common/johab.h"
 #include "console/text_window.h"
 #include "data/counts.h"
@@ -8,6 +10,7 @@
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
 #include "editor/field_text.h"
+#include "editor/map_cursor.h"
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
@@ -27,7 +30,6 @@ namespace {
 
 constexpr int LIGHT_GREEN = 10;
 constexpr int MAP_LEFT = 100, MAP_TOP = 100;
-constexpr int CURSOR_MIN = 10, CURSOR_MAX = 29; // screen units of ten pixels
 constexpr int LIST_COL = 45, LIST_ROW = 12, LIST_LINES = 5;
 constexpr int NAME_COL = 56, NAME_ROW = 8, NAME_WIDTH = 20;
 constexpr int TOP_MIN = -2, TOP_MAX = data::ENEMY_INSTANCE_COUNT - 3;
@@ -69,15 +71,6 @@ void draw_frame() {
     widgets::draw_screen_frame(lines);
 }
 
-struct Cursor {
-    int16_t x = CURSOR_MIN, y = CURSOR_MIN;
-    int cell() const { return y * data::MAP_SIZE + x - 210; }
-};
-
-void draw_cursor(const Cursor& c, int colour) {
-    widgets::outline(10 * c.x - 2, 10 * c.y - 2, 10 * c.x + 8, 10 * c.y + 8, colour);
-}
-
 // The record on the middle line of the list; the list keeps it in range.
 data::EnemyPlacement* selected_record() {
     return data::at(data::definitions.enemy_placements, placement_top + 2);
@@ -92,7 +85,7 @@ void place_selected(int x, int y) {
     edit_changed = 1;
 }
 
-void show_status(const Cursor& c) {
+void show_status(const MapCursor& c) {
     const int cell = c.cell();
     const auto name = printable(data::definitions.place_names[cell]);
     widgets::put_field_cell(NAME_COL, NAME_ROW, widgets::RED, widgets::YELLOW, name.text,
@@ -105,20 +98,9 @@ void show_status(const Cursor& c) {
 }
 
 // One key of the editor; false for F10.
-bool handle_key(Cursor& c, int16_t key) {
+bool handle_key(MapCursor& c, int16_t key) {
+    if (move_map_cursor(c, key)) return true;
     switch (key) {
-    case input::KEY_UP:
-        if (c.y > CURSOR_MIN) --c.y;
-        break;
-    case input::KEY_DOWN:
-        if (c.y < CURSOR_MAX) ++c.y;
-        break;
-    case input::KEY_LEFT:
-        if (c.x > CURSOR_MIN) --c.x;
-        break;
-    case input::KEY_RIGHT:
-        if (c.x < CURSOR_MAX) ++c.x;
-        break;
     case input::KEY_SPACE: {
         uint8_t& cell = data::definitions.map_cells[c.cell()];
         cell = static_cast<uint8_t>((cell + 1) & 1);
@@ -220,13 +202,13 @@ void run_map_editor() {
     draw_fixed_texts();
     show_placement_list(LIST_SHOW);
 
-    Cursor cursor;
+    MapCursor cursor;
     for (bool running = true; running;) {
         if (!input::key_pending()) continue;
-        draw_cursor(cursor, widgets::BLUE);
+        draw_map_cursor(cursor, widgets::BLUE);
         running = handle_key(cursor, input::read_key(0));
         show_status(cursor);
-        draw_cursor(cursor, widgets::WHITE);
+        draw_map_cursor(cursor, widgets::WHITE);
     }
     widgets::restore_colours();
 }

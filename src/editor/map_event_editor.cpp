@@ -10,6 +10,7 @@
 #include "editor/editor_state.h"
 #include "editor/event_editor.h"
 #include "editor/field_text.h"
+#include "editor/map_cursor.h"
 #include "editor/map_editor.h"
 #include "editor/number_fields.h"
 #include "input/key_codes.h"
@@ -30,7 +31,6 @@ using widgets::BLUE;
 using widgets::WHITE;
 
 constexpr int MAP_LEFT = 100, MAP_TOP = 100;
-constexpr int CURSOR_MIN = 10, CURSOR_MAX = 29; // screen units of ten pixels
 constexpr int NAME_COL = 56, NAME_ROW = 8, NAME_WIDTH = 20;
 constexpr int ITEM_LIST_COL = 48, ITEM_LIST_ROW = 13;
 constexpr int SLOT_COL = 45, FIRST_SLOT_ROW = 5;
@@ -47,16 +47,7 @@ void draw_frame() {
     draw_map_overview(MAP_LEFT, MAP_TOP);
 }
 
-struct Cursor {
-    int16_t x = CURSOR_MIN, y = CURSOR_MIN;
-    int cell() const { return y * data::MAP_SIZE + x - 210; }
-};
-
-void draw_cursor(const Cursor& c, int colour) {
-    widgets::outline(10 * c.x - 2, 10 * c.y - 2, 10 * c.x + 8, 10 * c.y + 8, colour);
-}
-
-void show_status(const Cursor& c) {
+void show_status(const MapCursor& c) {
     const int cell = c.cell();
     widgets::put_field_cell(NAME_COL, NAME_ROW, widgets::RED, widgets::YELLOW,
                             printable(data::definitions.place_names[cell]).text, NAME_WIDTH);
@@ -174,35 +165,21 @@ void run_map_event_editor() {
     console::clear_window();
     draw_frame();
     console::console_printf_cell(45, 8, "%s", "장소이름-->"_jo.c_str());
-    Cursor c;
+    MapCursor c;
     for (bool done = false; !done;) {
         if (!input::key_pending()) continue;
-        draw_cursor(c, BLUE);
-        switch (input::read_key(0)) {
-        case input::KEY_ENTER:
+        draw_map_cursor(c, BLUE);
+        const int16_t key = input::read_key(0);
+        if (key == input::KEY_ENTER) {
             edit_changed = 1;
-            edit_cell_event(c.x - CURSOR_MIN, c.y - CURSOR_MIN);
+            edit_cell_event(c.column(), c.row());
             draw_frame();
-            break;
-        case input::KEY_UP:
-            if (c.y > CURSOR_MIN) --c.y;
-            break;
-        case input::KEY_DOWN:
-            if (c.y < CURSOR_MAX) ++c.y;
-            break;
-        case input::KEY_LEFT:
-            if (c.x > CURSOR_MIN) --c.x;
-            break;
-        case input::KEY_RIGHT:
-            if (c.x < CURSOR_MAX) ++c.x;
-            break;
-        case input::KEY_ESC:
+        } else if (key == input::KEY_ESC) {
             done = true;
-            break;
-        default:
-            break;
+        } else {
+            move_map_cursor(c, key);
         }
-        draw_cursor(c, WHITE);
+        draw_map_cursor(c, WHITE);
         show_status(c);
     }
     widgets::restore_colours();
