@@ -25,9 +25,8 @@ bool is_regular_file(const char* name) {
     return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// DOS matched the name part and the extension part separately; "*" in the
-// name matches to the dot, "*.*" everything, "*" alone names without an
-// extension as well as with one (as the later DOS versions did).
+// '*' matches any run of characters and '?' any one, ignoring case; the
+// program only ever asks for simple patterns such as "*.SAV".
 bool match_part(const char* p, const char* s) {
     for (; *p; ++p) {
         if (*p == '*') {
