@@ -13,6 +13,7 @@
 #include "editor/map_cursor.h"
 #include "editor/map_editor.h"
 #include "editor/number_fields.h"
+#include "editor/recovery_file.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "platform/keyboard.h"
@@ -119,6 +120,7 @@ void edit_cell_event(int column, int row) {
     if (!at) return;
     const int cell = *at;
     data::load_place(cell);
+    set_open_event_cell(cell);
     static constexpr auto E0 = "소유해야할 금액"_jo;
     static constexpr auto E1 = "소유해야할 아이템"_jo;
     static constexpr auto E2 = "주인공의 행동"_jo;
@@ -153,6 +155,7 @@ void edit_cell_event(int column, int row) {
             break;
         case LEAVE:
             data::store_place(cell);
+            set_open_event_cell(-1);
             return;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "editor/recovery_file.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,16 @@ namespace {
 
 bool g_active = false;
 bool g_handler_registered = false;
+int g_open_event_cell = -1;
+
+// The open cell's record into the copy, as store_place puts it into the image.
+void store_open_place(data::DataImage& image) {
+    const auto bytes = data::place_bytes(image, g_open_event_cell);
+    if (bytes.empty()) return;
+    constexpr size_t trailer = offsetof(data::PlaceRecord, trailer);
+    std::memcpy(bytes.data(), &data::place_buffer, trailer);
+    std::memcpy(bytes.data() + trailer, &data::definitions, data::PLACE_TRAILER_SIZE);
+}
 
 void recover_at_exit() {
     write_recovery_file();
@@ -35,11 +46,17 @@ bool make_mode_active() {
     return g_active;
 }
 
+void set_open_event_cell(int cell) {
+    g_open_event_cell = cell;
+}
+
 bool write_recovery_file() {
     if (!g_active || edit_changed != 1) return false;
     // The image in memory holds the pictures and place records as edited;
-    // the definitions join it in a copy, as a save would store them.
+    // the definitions (and the record of an open event menu) join it in a
+    // copy, as a save would store them.
     std::unique_ptr<data::DataImage> copy(new (std::nothrow) data::DataImage(data::data_image));
+    if (copy) store_open_place(*copy);
     const bool written =
         copy && (std::memcpy(copy->blocks[data::DEFINITION_BLOCK], &data::definitions,
                              sizeof data::definitions),

@@ -15,6 +15,11 @@ constexpr const char RECOVERY_FILE_NAME[] = "GLIMMORE.REC";
 void set_make_mode_active(bool active);
 bool make_mode_active();
 
+// The cell whose event menu is open, its record being edited in the place
+// buffer (-1 for none). The recovery file takes that record as the menu's
+// leave would store it, so closing the window there loses none of it.
+void set_open_event_cell(int cell);
+
 // What the exit handler does: writes the recovery file when make mode is
 // active and edit_changed is 1, and names it on standard error. True when
 // the file was written.
