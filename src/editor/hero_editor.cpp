@@ -131,6 +131,11 @@ void wipe_row(int row) {
 }
 
 void run_hero_editor() {
+    // Set before the first field rather than after the last: the fields are
+    // stored as they are left, and a window closed in the middle of the form
+    // must still leave them to the recovery file. The menu cannot tell the
+    // difference, as the form is only ever left at its end.
+    edit_changed = 1;
     static const char* const frame[] = {TITLE, HELP, ""};
     widgets::draw_screen_frame(frame);
     widgets::save_and_set_colours(15, 1);
@@ -145,7 +150,6 @@ void run_hero_editor() {
         wipe_row(WARNING_ROW);
     }
     input::read_key(1);
-    edit_changed = 1;
 }
 
 } // namespace editor
