@@ -104,7 +104,9 @@ void save_game() {
     const int16_t key = widgets::ask_save_name(idle, 20, 10, std::span<char>(save_path), ".SAV");
     console::pop_window();
     if (key != 13) return;
-    data::write_play_state_file(save_path);
+    // A player told the game is saved would quit without it: a save that
+    // was not written (the name is a folder, the disk is full) says nothing.
+    if (!data::write_play_state_file(save_path)) return;
     console::console_puts("현재 내용을 저장했슴..\n\n"_jo);
 }
 
