@@ -89,7 +89,22 @@ std::string dos_file_name(const char* name) {
 }
 
 std::FILE* open_file(const char* name, const char* mode) {
-    return std::fopen(dos_file_name(name).c_str(), mode);
+    const std::string path = dos_file_name(name);
+    if (mode[0] != 'r' || std::strchr(mode, '+')) return std::fopen(path.c_str(), mode);
+    // Reading opens only a plain file, as DOS had no other kind: a FIFO in
+    // its place would block the open until some other program wrote to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) ::close(fd);
+    return f;
 }
 
 bool file_exists(const char* name) {

@@ -14,7 +14,8 @@ namespace platform {
 // the name itself when none does.
 std::string dos_file_name(const char* name);
 
-// fopen on the matching existing file (or the name itself).
+// fopen on the matching existing file (or the name itself); for reading,
+// only a plain file opens (never a folder, FIFO or device).
 std::FILE* open_file(const char* name, const char* mode);
 
 bool file_exists(const char* name);
