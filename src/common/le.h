@@ -43,7 +43,8 @@ struct le32 {
 static_assert(sizeof(le16) == 2 && alignof(le16) == 1);
 static_assert(sizeof(le32) == 4 && alignof(le32) == 1);
 
-// Wrap-around arithmetic as the 16- and 32-bit registers of the original did it.
+// Wrap-around arithmetic in 16 and 32 bits: the game rules are defined on
+// values of those widths, overflow included.
 constexpr int16_t wrap16(int64_t v) {
     return static_cast<int16_t>(static_cast<uint16_t>(v));
 }

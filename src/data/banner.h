@@ -8,9 +8,14 @@
 namespace data {
 
 constexpr const char VERSION_LINE[] = "GLIMMORE VER 1.2 96-02-11";
-constexpr const char PROGRAM_BANNER[] = "GLIMMORE VER 1.2 96-02-11 / GLIMMORE: ported to Linux";
+constexpr const char PROGRAM_BANNER[] =
+    "GLIMMORE VER 1.2 96-02-11 / GLIMMORE: the GLIMMORE authors";
+// The credit where the banner's does not fit: the play screen's six bytes,
+// the picture editor's help line.
+constexpr const char SHORT_CREDIT[] = "v1.2";
 
 static_assert(std::string_view(PROGRAM_BANNER).starts_with(VERSION_LINE));
 static_assert(sizeof(PROGRAM_BANNER) <= 100, "the banner and its zero fit the version stamp");
+static_assert(sizeof(SHORT_CREDIT) - 1 <= 6, "the play screen has room for six bytes");
 
 } // namespace data

@@ -46,8 +46,8 @@ bool read_data_file() {
     return true;
 }
 
-// The file is only ever replaced when it could be opened for update, as the
-// program has always required; a removed or write-protected file stays so.
+// The file is only ever replaced when it could be opened for update: a
+// removed or write-protected file stays so.
 bool can_open_for_update(const char* path) {
     std::FILE* f = platform::open_file(path, "r+b");
     if (!f) return false;

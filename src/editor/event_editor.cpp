@@ -168,7 +168,7 @@ void edit_switches(int line, uint8_t (&switches)[data::SWITCH_SLOTS]) {
 }
 
 // The target column or row is edited as 0..99 and stored + 100, wrapping
-// in the byte as it always did (see keep_move_byte).
+// in the byte (kept for file compatibility; see keep_move_byte).
 void edit_move_byte(int col, uint8_t& b) {
     int16_t value = static_cast<int16_t>(static_cast<int8_t>(b) - MOVE_OFFSET);
     widgets::number_field(col, row_of(MOVE) - 1, 1, SWITCH_MAXIMUM, 0, value, true);

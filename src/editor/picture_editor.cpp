@@ -64,9 +64,9 @@ constexpr std::string_view credit() {
     constexpr std::string_view banner = data::PROGRAM_BANNER;
     constexpr std::string_view lead = data::VERSION_LINE;
     constexpr std::string_view separator = " / ";
-    if (banner.substr(lead.size(), separator.size()) != separator) return "Linux";
+    if (banner.substr(lead.size(), separator.size()) != separator) return data::SHORT_CREDIT;
     const std::string_view own = banner.substr(lead.size() + separator.size());
-    return HELP_X + 8 * (CELLS_BEFORE_CREDIT + own.size()) <= 640 ? own : "Linux";
+    return HELP_X + 8 * (CELLS_BEFORE_CREDIT + own.size()) <= 640 ? own : data::SHORT_CREDIT;
 }
 constexpr std::string_view CREDIT = credit();
 

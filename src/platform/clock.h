@@ -1,5 +1,5 @@
-// Time as the program saw it: the C run time's clock() at 18.2 ticks per
-// second, delay() in milliseconds, time() in seconds, and the fixed tick of
+// The program's time: a clock() of 18.2 ticks per second (the PC timer),
+// delay() in milliseconds, time() in seconds, and the fixed tick of
 // the play loop. In headless mode all of it runs on virtual time.
 #pragma once
 

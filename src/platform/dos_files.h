@@ -1,4 +1,5 @@
-// The DOS file services the program used, on the working folder.
+// DOS-style file services (existence, wildcard listing, copy) on the
+// working folder.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +10,8 @@
 
 namespace platform {
 
-// DOS file names ignore case: "GLIMMORE.DAT" copied from a DOS disk is the
-// program's "glimmore.dat". The name of the existing file that matches, or
+// File names ignore case, as on DOS: "GLIMMORE.DAT" is the program's
+// "glimmore.dat". The name of the existing file that matches, or
 // the name itself when none does.
 std::string dos_file_name(const char* name);
 

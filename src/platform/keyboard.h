@@ -1,4 +1,4 @@
-// The PC keyboard as the program saw it: a buffer of BIOS key words
+// The PC keyboard the program reads: a buffer of BIOS key words
 // (scan code * 256 + character) with the shift-state byte, read through the
 // BIOS keyboard service (test, read, shift flags) or the DOS console
 // (kbhit / getch, extended keys as 0 then the scan code).
@@ -31,7 +31,7 @@ struct KeyPress {
 
 // Interrupt 0x16 function 1: the waiting key word without removing it.
 // Returns false when the buffer is empty. Keys the service does not report
-// are dropped from the head of the buffer, as the BIOS did.
+// are dropped from the head of the buffer, as the BIOS does.
 bool bios_key_peek(uint16_t& word);
 // Interrupt 0x16 function 0: the next key word, waiting for one.
 uint16_t bios_key_read();

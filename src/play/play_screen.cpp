@@ -6,6 +6,7 @@
 
 #include "console/glyph_devices.h"
 #include "console/text_window.h"
+#include "data/banner.h"
 #include "data/globals.h"
 #include "gfx/drawing_surface.h"
 #include "input/keyboard.h"
@@ -52,7 +53,7 @@ constexpr std::string_view STATUS_LABELS[STATUS_BOXES] = {
 };
 
 constexpr std::string_view PRODUCT_NAME = "GLIMMORE";
-constexpr std::string_view AUTHOR_CREDIT = "Linux"; // at most 6 bytes
+constexpr std::string_view AUTHOR_CREDIT = data::SHORT_CREDIT;
 static_assert(AUTHOR_CREDIT.size() <= 6);
 
 void draw(const Box& b) {

@@ -21,10 +21,9 @@ constexpr int mode0_repeats(int repeats, int length) {
     return repeats / (half > 0 ? half : 1) + 1;
 }
 
-// Each character the effects draw took a visible moment on the machines the
-// program was made for, and the screens were designed to that pace. The
-// time is spent on purpose, through the clock, so the effects stay
-// animations on any machine: this adds it up and waits it out in whole
+// The effects are designed to a pace of a visible moment per character
+// drawn. The time is spent on purpose, through the clock, so the effects
+// stay animations on any machine: this adds it up and waits it out in whole
 // milliseconds.
 void spend_effect_time(uint32_t us);
 

@@ -239,7 +239,8 @@ TEST_F(PictureEditor, TheScreenShowsGridPalettePreviewThumbnailsAndHelp) {
     EXPECT_TRUE(
         o.shows("F1-->읽기,F2-->저장,스페이스-->점찍기,DEL-->초기화,엔터-->연속그리기 ON/OFF"));
     EXPECT_TRUE(o.shows("Ctrl+방향-->옮김, 색지정-->1234,QWER,ASDF,ZXCV, 탭-->색변경, F10-->종료"));
-    EXPECT_TRUE(o.shows("GLIMMORE/ITEM EDITOR  GLIMMORE/아이템편집기  GLIMMORE: ported to Linux"));
+    EXPECT_TRUE(
+        o.shows("GLIMMORE/ITEM EDITOR  GLIMMORE/아이템편집기  GLIMMORE: the GLIMMORE authors"));
 }
 
 } // namespace

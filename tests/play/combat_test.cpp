@@ -102,7 +102,7 @@ TEST(CombatRules, BlowStrengthRangesOverManyDraws) {
         EXPECT_EQ(low, c.low) << c.strength;
         EXPECT_EQ(high, c.high) << c.strength;
     }
-    blow_strength(INT_MAX, 0, INT_MAX); // wraps around, as the 32-bit original did
+    blow_strength(INT_MAX, 0, INT_MAX); // wraps around in 32 bits
 }
 
 TEST(CombatRules, ASlowStrikerLandsOnlyOnTheFirstTest) {
