@@ -32,6 +32,7 @@
 #include "console/glyph_devices.h"
 #include "console/glyphs.h"
 #include "console/text_window.h"
+#include "console_start.h"
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "editor/editor_state.h"
@@ -42,10 +43,9 @@
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
+#include "screen_probe.h"
 #include "test_dir.h"
 #include "widgets/number_field.h"
-#include "console_start.h"
-#include "screen_probe.h"
 
 namespace editor_test {
 
@@ -55,7 +55,6 @@ inline std::string jo(std::string_view utf8) {
 inline std::string utf8(std::string_view johab) {
     return common::johab_to_utf8(johab.data(), johab.size());
 }
-
 
 // Keys in the notation of the headless key script, straight into the buffer
 // (for screens that do not flush it; at most 15).

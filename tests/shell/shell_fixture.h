@@ -25,8 +25,8 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
-#include "shell/start_up.h"
 #include "screen_probe.h"
+#include "shell/start_up.h"
 
 namespace shell_test {
 
@@ -64,8 +64,6 @@ inline platform::KeyPress key_word(int code) {
 inline void push_keys(std::initializer_list<int> codes) {
     for (int c : codes) platform::push_key(key_word(c));
 }
-
-
 
 class ShellTest : public ::testing::Test {
   protected:

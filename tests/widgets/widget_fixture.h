@@ -18,12 +18,12 @@
 #include "console/glyph_attributes.h"
 #include "console/glyphs.h"
 #include "console/text_window.h"
+#include "console_start.h"
 #include "gfx/graphics_device.h"
 #include "input/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "screen_probe.h"
-#include "console_start.h"
 
 namespace widget_test {
 
@@ -39,8 +39,6 @@ inline void push_keys(std::initializer_list<int> codes) {
 inline void push_text(const std::string& text) {
     for (unsigned char c : text) platform::push_key(key_word(c));
 }
-
-
 
 class WidgetTest : public ::testing::Test {
   protected:
