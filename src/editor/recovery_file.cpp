@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -16,7 +15,6 @@ namespace editor {
 namespace {
 
 bool g_active = false;
-bool g_handler_registered = false;
 int g_open_event_cell = -1;
 
 // The open cell's record into the copy, as store_place puts it into the image.
@@ -28,18 +26,10 @@ void store_open_place(data::DataImage& image) {
     std::memcpy(bytes.data() + trailer, &data::definitions, data::PLACE_TRAILER_SIZE);
 }
 
-void recover_at_exit() {
-    write_recovery_file();
-}
-
 } // namespace
 
 void set_make_mode_active(bool active) {
     g_active = active;
-    if (active && !g_handler_registered) {
-        g_handler_registered = true;
-        std::atexit(recover_at_exit);
-    }
 }
 
 bool make_mode_active() {

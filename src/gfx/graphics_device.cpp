@@ -8,17 +8,13 @@
 #include "console/base_window.h"
 #include "gfx/drawing_surface.h"
 #include "platform/bgi.h"
+#include "platform/host.h"
 
 namespace gfx {
 
 namespace {
 
 GraphicsDevice g_device;
-bool g_exit_handler_installed = false;
-
-void exit_handler() {
-    close_graphics();
-}
 
 } // namespace
 
@@ -66,10 +62,6 @@ int16_t start_graphics(int16_t device_kind) {
     setfillstyle(bgi::SOLID_FILL, 15);
     // With 16 colours the drawing operations forward unchanged: there is
     // only the one set of drawing hooks.
-    if (!g_exit_handler_installed) {
-        g_exit_handler_installed = true;
-        std::atexit(exit_handler);
-    }
     console::create_base_window(g_device.max_x, g_device.max_y);
     setviewport(0, 0, g_device.max_x, g_device.max_y, 1);
     return 0;
@@ -101,6 +93,9 @@ void fatal_device_error(const char* message, int exit_code) {
     if (g_device.graphics_on == 1) leave_graphics_mode();
     ssize_t ignored = ::write(2, message, std::strlen(message));
     (void)ignored;
+    // The device cannot go on, so this ends the program here rather than by
+    // unwinding; the host still writes its files and closes the window.
+    platform::host_finish();
     std::exit(exit_code);
 }
 

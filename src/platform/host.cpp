@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -51,9 +50,17 @@ struct Host {
     bool finished = false;
     Surface shown{}; // what the window shows now
     void (*script_ended)() = nullptr;
+    bool quit_requested = false;
 };
 
 Host g_host;
+int g_quit_deferrals = 0;
+
+// A close or the end of the script: recorded, and thrown unless deferred.
+void quit_seen() {
+    g_host.quit_requested = true;
+    if (g_quit_deferrals == 0) throw QuitRequested{};
+}
 
 bool read_script(const std::string& file, std::string& text) {
     if (file == "-") {
@@ -83,8 +90,9 @@ void feed_script(bool blocking) {
     bool waiting = blocking || h.empty_polls > 0;
     while (waiting && key_buffer_size() == 0) {
         if (h.script_pos >= h.script.size()) {
-            if (h.script_ended) h.script_ended(); // a test's handler does not return here
-            host_quit();
+            if (h.script_ended) h.script_ended(); // a test's handler may throw its own type
+            quit_seen();
+            return;
         }
         const ScriptEvent& e = h.script[h.script_pos];
         if (e.kind == ScriptEvent::Kind::shot) {
@@ -199,6 +207,7 @@ uint8_t live_held_bits() {
 void poll_keyboard(bool blocking) {
     host_pump();
     if (headless()) feed_script(blocking);
+    if (blocking && g_host.quit_requested) throw QuitRequested{};
 }
 
 void idle_after_empty_poll() {
@@ -240,7 +249,6 @@ HostStart host_start(const HostOptions& options) {
         return r;
     }
     g_host.started = true;
-    std::atexit(host_finish);
     return HostStart::ok;
 }
 
@@ -256,6 +264,7 @@ bool start_test_script(std::string_view keys, void (*on_end)()) {
     h.waiting_started = false;
     h.empty_polls = 0;
     h.script_ended = on_end;
+    h.quit_requested = false;
     clear_key_buffer();
     return true;
 }
@@ -264,6 +273,7 @@ void stop_test_script() {
     g_host.options = HostOptions{};
     g_host.script.clear();
     g_host.script_ended = nullptr;
+    g_host.quit_requested = false;
     clear_key_buffer();
 }
 
@@ -274,7 +284,7 @@ bool host_is_headless() {
 void host_pump() {
     Host& h = g_host;
     if (!h.window_open) return;
-    if (!window::pump()) host_quit();
+    if (!window::pump()) quit_seen();
     present_if_due(false);
 }
 
@@ -317,8 +327,20 @@ void host_finish() {
     h.window_open = false;
 }
 
-void host_quit() {
-    std::exit(0);
+bool quit_requested() {
+    return g_host.quit_requested;
+}
+
+void clear_quit_request() {
+    g_host.quit_requested = false;
+}
+
+QuitDeferral::QuitDeferral() {
+    ++g_quit_deferrals;
+}
+
+QuitDeferral::~QuitDeferral() {
+    --g_quit_deferrals;
 }
 
 } // namespace platform

@@ -31,9 +31,9 @@ bool host_is_headless();
 
 // For tests in one process: from now on keys come from this key script on
 // virtual time, exactly as in a headless run (no window, no files). When the
-// script is used up and the program asks for another key, on_end runs; it
-// should not return (throw, or exit), else the program exits with 0.
-// False for a malformed script.
+// script is used up and the program asks for another key, on_end runs (a
+// test may throw its own type from it); when it returns, or without one,
+// the poll quits as a window close would. False for a malformed script.
 bool start_test_script(std::string_view keys, void (*on_end)() = nullptr);
 void stop_test_script(); // back to the plain key buffer
 
@@ -48,8 +48,9 @@ void host_text_mode();
 // Graphics mode entered: the window shows the surface.
 void host_graphics_mode();
 
-// Runs at the normal end of the program: writes the final screenshot,
-// closes the transcript and sound log, closes the window.
+// The host's part of the program's end (after the graphics mode was left):
+// writes the final screenshot, closes the transcript and sound log, closes
+// the window. Once only; nothing before a successful host_start.
 void host_finish();
 
 // Sleeps for real in the window; nothing headless.
@@ -58,8 +59,33 @@ void host_sleep_us(uint64_t us);
 // Tick rate and seed of the options (also set by host_start).
 void configure_clock(int tick_rate, bool has_seed, uint32_t seed);
 
-// Window closed or key script used up: ends the program through exit(0),
-// so the exit handlers run.
-[[noreturn]] void host_quit();
+// Quitting. Closing the window, or a headless key script that is used up
+// when the program asks for a key, is a quit request. The poll that sees it
+// (every key test and read, delay and clock read goes through host_pump)
+// records it, so quit_requested() is true from then on, and throws
+// QuitRequested. Nothing in the program catches it: it unwinds to
+// shell::program_main, which ends the program in one sequence (the recovery
+// file for unsaved make-mode work, the graphics mode left, host_finish) and
+// returns status 0.
+//
+// Code that wants to answer a close itself (ask a question first) has two
+// ways: catch QuitRequested around its read and call clear_quit_request()
+// if it goes on; or hold a QuitDeferral while it polls without waiting,
+// during which a request is only recorded and it tests quit_requested()
+// itself. A read that waits for a key while a request is pending throws
+// even then (nothing would answer it), so a handler clears the request
+// before it asks its question, and a second close ends the run.
+struct QuitRequested {};
+
+bool quit_requested();
+void clear_quit_request();
+
+class QuitDeferral {
+  public:
+    QuitDeferral();
+    ~QuitDeferral();
+    QuitDeferral(const QuitDeferral&) = delete;
+    QuitDeferral& operator=(const QuitDeferral&) = delete;
+};
 
 } // namespace platform

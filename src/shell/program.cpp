@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "editor/recovery_file.h"
+#include "gfx/graphics_device.h"
+#include "platform/host.h"
 #include "platform/options.h"
 #include "shell/data_blocks.h"
 #include "shell/main_menu.h"
@@ -36,7 +39,20 @@ int program_main(int argc, char** argv) {
     case platform::HostStart::script_error:
         return 2;
     }
-    return run_program(DATA_IMAGE_BLOCKS);
+    int status = 0;
+    try {
+        status = run_program(DATA_IMAGE_BLOCKS);
+    } catch (const platform::QuitRequested&) {
+        status = 0; // the window closed or the key script ran out
+    }
+    shut_down();
+    return status;
+}
+
+void shut_down() {
+    editor::write_recovery_file();
+    gfx::close_graphics();
+    platform::host_finish();
 }
 
 int run_program(const BlockSource& source) {

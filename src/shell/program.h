@@ -4,9 +4,15 @@ namespace shell {
 
 struct BlockSource;
 
-// The whole program: command line, host start, start-up, main menu.
-// Returns the exit status; the exit handlers put the display back.
+// The whole program: command line, host start, start-up, main menu, and
+// the end (also after a quit request unwound to here). Returns the exit
+// status.
 int program_main(int argc, char** argv);
+
+// The program's end, in order: unsaved make-mode work to the recovery
+// file, the graphics mode left, the host's files written and its window
+// closed.
+void shut_down();
 
 // Start-up and the main menu, with the data image's blocks from `source`;
 // 0 after quit and after a start-up without memory.

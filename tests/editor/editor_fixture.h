@@ -36,6 +36,7 @@
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "editor/editor_state.h"
+#include "editor/recovery_file.h"
 #include "gfx/graphics_device.h"
 #include "input/hangul_automaton.h"
 #include "input/key_codes.h"
@@ -113,7 +114,15 @@ inline Outcome run_on_script(std::string_view keys, const std::function<void()>&
         o.sound_log_file = "sounds.txt";
         if (platform::host_start(o) != platform::HostStart::ok) ::_exit(3);
         g_texts.clear();
-        screen();
+        try {
+            screen();
+        } catch (const platform::QuitRequested&) {
+            // The script ran out: the program's end, without a result.
+            editor::write_recovery_file();
+            gfx::close_graphics();
+            platform::host_finish();
+            ::_exit(0);
+        }
         platform::host_finish();
         std::ofstream out("outcome.bin", std::ios::binary);
         out.write(reinterpret_cast<const char*>(&data::definitions), sizeof data::definitions);

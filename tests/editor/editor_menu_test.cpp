@@ -177,7 +177,8 @@ TEST_F(EditorMenu, ASaveTheFileDoesNotTakeKeepsTheWorkUnsavedAndLeavingKeepsItIn
     EXPECT_EQ(d.hero_name.view(), "KEPT");
 }
 
-// Closing the window in make mode ends the program through exit(0).
+// Closing the window in make mode unwinds out of it with make mode still
+// active; the program's end then writes the recovery file.
 class RecoveryFile : public EditorMenu {
   protected:
     void SetUp() override {
@@ -193,7 +194,13 @@ class RecoveryFile : public EditorMenu {
         o.keys_file = "keys.txt"; // used up at the first key the menu asks for
         platform::host_start(o);
         editor::edit_changed = changed;
-        editor::run_editor();
+        try {
+            editor::run_editor();
+        } catch (const platform::QuitRequested&) {
+            editor::write_recovery_file();
+            std::exit(0);
+        }
+        std::exit(4);
     }
 };
 
@@ -213,14 +220,10 @@ TEST_F(RecoveryFile, UnsavedChangesGoToTheRecoveryFileAndNeverToTheDataFile) {
 TEST_F(RecoveryFile, NothingIsWrittenWithoutChangesOrOutsideMakeMode) {
     EXPECT_EXIT(close_window_in_make_mode(0), ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(std::filesystem::exists(editor::RECOVERY_FILE_NAME));
-    EXPECT_EXIT(
-        {
-            editor::set_make_mode_active(true);
-            editor::set_make_mode_active(false);
-            editor::edit_changed = 1;
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    editor::set_make_mode_active(true);
+    editor::set_make_mode_active(false);
+    editor::edit_changed = 1;
+    EXPECT_FALSE(editor::write_recovery_file());
     EXPECT_FALSE(std::filesystem::exists(editor::RECOVERY_FILE_NAME));
 }
 

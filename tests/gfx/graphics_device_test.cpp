@@ -121,7 +121,7 @@ TEST_F(GraphicsDeviceDeathTest, FatalMessageGoesToStandardErrorWithStatusOne) {
 }
 
 TEST_F(GraphicsDeviceDeathTest, FatalErrorLeavesGraphicsModeBeforeExiting) {
-    // The check runs last among the exit handlers: by then the text mode is back.
+    // The check runs at the exit: by then the text mode is back.
     EXPECT_EXIT(
         {
             std::atexit([] { std::fprintf(stderr, "active=%d", bgi::graphics_active() ? 1 : 0); });

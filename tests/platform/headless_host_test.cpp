@@ -25,6 +25,21 @@ HostOptions headless(const std::string& script) {
     return o;
 }
 
+// Runs a program's body on the started host until the end of its script
+// unwinds out of it as a quit request, then ends as the program does: the
+// host's files written, status 0.
+template <class Body> [[noreturn]] void run_until_quit(Body body) {
+    try {
+        body();
+    } catch (const QuitRequested&) {
+        if (quit_requested()) {
+            host_finish();
+            std::exit(0);
+        }
+    }
+    std::exit(4);
+}
+
 // Reads keys the way a menu does and reports what it saw and when.
 [[noreturn]] void echo_keys() {
     for (;;) {
@@ -40,7 +55,7 @@ TEST_F(HeadlessHost, ScriptKeysArriveFiftyMillisecondsApartAndTheEndExitsCleanly
     EXPECT_EXIT(
         {
             if (host_start(headless("ab<Up>")) != HostStart::ok) std::exit(3);
-            echo_keys();
+            run_until_quit(echo_keys);
         },
         ::testing::ExitedWithCode(0), "^\\[97@0\\]\\[98@50\\]\\[0@100\\]\\[72@100\\]$");
 }
@@ -50,13 +65,15 @@ TEST_F(HeadlessHost, AFlushBeforeAskingNeverEatsAScriptKey) {
     EXPECT_EXIT(
         {
             if (host_start(headless("xy")) != HostStart::ok) std::exit(3);
-            for (;;) {
-                // flush, a pause, flush again, then a waiting read
-                while (console_kbhit()) console_getch();
-                delay_ms(200);
-                while (console_kbhit()) console_getch();
-                std::fprintf(stderr, "[%c]", console_getch());
-            }
+            run_until_quit([] {
+                for (;;) {
+                    // flush, a pause, flush again, then a waiting read
+                    while (console_kbhit()) console_getch();
+                    delay_ms(200);
+                    while (console_kbhit()) console_getch();
+                    std::fprintf(stderr, "[%c]", console_getch());
+                }
+            });
         },
         ::testing::ExitedWithCode(0), "^\\[x\\]\\[y\\]$");
 }
@@ -66,11 +83,13 @@ TEST_F(HeadlessHost, PollingLoopGetsKeysAndWaitHoldsThemBack) {
     EXPECT_EXIT(
         {
             if (host_start(headless("a<wait 1000>b")) != HostStart::ok) std::exit(3);
-            for (;;) {
-                if (console_kbhit())
-                    std::fprintf(stderr, "[%c@%llu]", console_getch(),
-                                 static_cast<unsigned long long>(elapsed_ms() / 100));
-            }
+            run_until_quit([] {
+                for (;;) {
+                    if (console_kbhit())
+                        std::fprintf(stderr, "[%c@%llu]", console_getch(),
+                                     static_cast<unsigned long long>(elapsed_ms() / 100));
+                }
+            });
         },
         ::testing::ExitedWithCode(0), "^\\[a@0\\]\\[b@10\\]$");
 }
@@ -83,14 +102,16 @@ TEST_F(HeadlessHost, ShotsScreenshotAndSoundLogAreWritten) {
             o.screenshot_file = "end.png";
             o.sound_log_file = "sound.log";
             if (host_start(o) != HostStart::ok) std::exit(3);
-            for (;;) {
-                int c = console_getch();
-                screen().pixels[0][0] = static_cast<uint8_t>(c == 'a' ? 4 : 14);
-                mark_screen_changed();
-                sound(440);
-                delay_ms(100);
-                nosound();
-            }
+            run_until_quit([] {
+                for (;;) {
+                    int c = console_getch();
+                    screen().pixels[0][0] = static_cast<uint8_t>(c == 'a' ? 4 : 14);
+                    mark_screen_changed();
+                    sound(440);
+                    delay_ms(100);
+                    nosound();
+                }
+            });
         },
         ::testing::ExitedWithCode(0), "");
     std::string mid = dir.read("mid.png"), end = dir.read("end.png");
@@ -133,6 +154,7 @@ TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
             transcript_put_at(8, 32, "7", 1); // after cursor text it counts again
             transcript_put("\xD0\x65", 1);    // a lead byte split across calls
             transcript_put("\x65", 1);
+            host_finish();
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
@@ -155,6 +177,25 @@ TEST(TestScript, FeedsKeysOnlyWhenAskedAndReportsTheEnd) {
     EXPECT_EQ(got, "ab\r");
     stop_test_script();
     EXPECT_FALSE(start_test_script("<Nope>"));
+}
+
+TEST(TestScript, TheEndIsAQuitRequestThatADeferralOnlyRecordsWhilePolling) {
+    ASSERT_TRUE(start_test_script("a"));
+    EXPECT_EQ(console_getch(), 'a');
+    {
+        QuitDeferral deferred;
+        EXPECT_FALSE(console_kbhit());
+        EXPECT_FALSE(console_kbhit()); // polling again: the end is seen, and only recorded
+        EXPECT_TRUE(quit_requested());
+        delay_ms(10);
+        EXPECT_THROW(console_getch(), QuitRequested); // a wait nothing would answer
+    }
+    clear_quit_request();
+    EXPECT_FALSE(quit_requested());
+    EXPECT_THROW(console_getch(), QuitRequested);
+    EXPECT_TRUE(quit_requested()); // still there for the code the quit unwinds to
+    stop_test_script();
+    EXPECT_FALSE(quit_requested());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // host whose clock is virtual (waits cost no real time) and whose key script
 // hands a Space to every wait that finds the keyboard buffer empty, as a
 // player pressing a key after an animation would. A test that waits more
-// often than the script allows fails instead of ending the run.
+// often than the script allows fails with the quit request the end throws.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,14 +30,6 @@
 
 namespace shell_test {
 
-inline bool g_in_test = false;
-
-inline void fail_on_early_exit() {
-    if (!g_in_test) return;
-    std::fputs("\nthe test waited for a key after the script was used up\n", stderr);
-    std::_Exit(1);
-}
-
 inline void start_headless_once() {
     static bool started = false;
     if (started) return;
@@ -53,7 +45,6 @@ inline void start_headless_once() {
     o.keys_file = path;
     if (platform::host_start(o) != platform::HostStart::ok) std::abort();
     std::remove(path);
-    std::atexit(fail_on_early_exit); // runs before the host's own exit handler
     shell::start_graphics_and_console();
 }
 
@@ -79,12 +70,10 @@ class ShellTest : public ::testing::Test {
         platform::clear_key_buffer();
         g_texts.clear();
         console::set_transcript_sink(&TEXT_RECORDER);
-        g_in_test = true;
         ::alarm(20);
     }
     void TearDown() override {
         ::alarm(0);
-        g_in_test = false;
         console::set_transcript_sink(nullptr);
         EXPECT_EQ(platform::key_buffer_size(), 0) << "keys left unread";
         platform::clear_key_buffer();
