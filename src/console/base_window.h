@@ -1,5 +1,6 @@
-// The console side of starting the graphics mode: the base window covering
-// the screen becomes the current window and the screen window its copy.
+// The console side of starting the graphics mode (init_console calls it once
+// the mode is on): the base window covering the screen becomes the current
+// window and the screen window its copy.
 #pragma once
 
 namespace console {

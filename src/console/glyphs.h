@@ -62,9 +62,10 @@ struct JamoIndices {
 };
 JamoIndices jamo_indices(uint8_t lead, uint8_t trail);
 
-// Starts the graphics mode through start_graphics with the device kind, then
-// installs both fonts into the window that is current afterwards (the base
-// window). The result is that of start_graphics.
+// Starts the graphics mode through start_graphics with the device kind,
+// creates the base window over the started screen (making it current), then
+// installs both fonts into the current window. The result is that of
+// start_graphics; the base window is made only when it succeeded.
 int16_t init_console(int16_t (*start_graphics)(int16_t), int16_t device_kind,
                      const HangulFont* hangul_font, const uint8_t* ascii_font);
 // Null clears the font and its four copied references.

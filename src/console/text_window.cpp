@@ -75,8 +75,8 @@ const TextWindow& screen_window() {
     return g_screen;
 }
 
-// Called by the graphics start-up once the mode is on, before any font is
-// installed: the screen window keeps the bare full-screen record.
+// Called by init_console once the mode is on, before any font is installed:
+// the screen window keeps the bare full-screen record.
 void create_base_window(int max_x, int max_y) {
     g_current = &g_base;
     create_window_px(g_base, 0, 0, max_x, max_y, 15, 0, nullptr);

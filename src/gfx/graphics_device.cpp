@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/base_window.h"
 #include "gfx/drawing_surface.h"
 #include "platform/bgi.h"
 #include "platform/host.h"
@@ -62,7 +61,6 @@ int16_t start_graphics(int16_t device_kind) {
     setfillstyle(bgi::SOLID_FILL, 15);
     // With 16 colours the drawing operations forward unchanged: there is
     // only the one set of drawing hooks.
-    console::create_base_window(g_device.max_x, g_device.max_y);
     setviewport(0, 0, g_device.max_x, g_device.max_y, 1);
     return 0;
 }

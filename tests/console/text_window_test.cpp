@@ -97,20 +97,27 @@ TEST_F(ConsoleTest, BaseWindowCoversTheScreenAndScreenWindowIsItsBareCopy) {
 int16_t g_started_kind = 0;
 int16_t fake_start(int16_t kind) {
     g_started_kind = kind;
-    create_base_window(639, 479);
     return 0;
 }
 
 TEST_F(ConsoleTest, InitConsoleStartsGraphicsThenInstallsTheFonts) {
     static const uint8_t ascii[128 * 16] = {};
-    ASSERT_EQ(push_window(2, 2, 5, 5), 0); // the start makes the base window current again
+    ASSERT_EQ(push_window(2, 2, 5, 5), 0); // a start makes the base window current again
     EXPECT_EQ(init_console(fake_start, 3, &BUILTIN_HANGUL_FONT, ascii), 0);
     EXPECT_EQ(g_started_kind, 3);
     EXPECT_EQ(&current_window(), &base_window());
+    EXPECT_EQ(rect_of(base_window()), (Rect{0, 0, 639, 479}));
+    EXPECT_EQ(rect_of(screen_window()), (Rect{0, 0, 639, 479}));
     EXPECT_EQ(base_window().ascii_font, ascii);
     EXPECT_EQ(base_window().hangul_font, &BUILTIN_HANGUL_FONT);
     EXPECT_EQ(base_window().medial_glyphs, BUILTIN_HANGUL_FONT.medial_glyphs);
     EXPECT_EQ(base_window().set_table, &BUILTIN_SET_TABLE);
+
+    ASSERT_EQ(push_window(2, 2, 5, 5), 0);
+    const TextWindow* pushed = &current_window();
+    EXPECT_EQ(init_console([](int16_t) -> int16_t { return -11; }, 3, &BUILTIN_HANGUL_FONT, ascii),
+              -11);
+    EXPECT_EQ(&current_window(), pushed); // no mode, no base window made
 }
 
 TEST_F(ConsoleTest, StackHoldsFourWindowsAndReportsItsLimits) {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/text_window.h"
 #include "platform/bgi.h"
 
 using namespace gfx;
@@ -30,9 +29,7 @@ TEST(GraphicsDevice, StartRecordsTheVgaGeometry) {
     EXPECT_EQ(get_last_error(), 0);
 }
 
-TEST(GraphicsDevice, StartSetsTheDrawingDefaultsAndTheFullScreenWindows) {
-    static console::TextWindow elsewhere;
-    console::set_current_window(elsewhere);
+TEST(GraphicsDevice, StartSetsTheDrawingDefaults) {
     bgi::setcolor(4);
     bgi::setbkcolor(2);
     bgi::setfillstyle(bgi::HATCH_FILL, 3);
@@ -48,16 +45,6 @@ TEST(GraphicsDevice, StartSetsTheDrawingDefaultsAndTheFullScreenWindows) {
     EXPECT_EQ((std::array{s.vp_left, s.vp_top, s.vp_right, s.vp_bottom}),
               (std::array{0, 0, 639, 479}));
     EXPECT_TRUE(s.clip);
-
-    const console::TextWindow& base = console::base_window();
-    const console::TextWindow& screen = console::screen_window();
-    EXPECT_EQ(&console::current_window(), &base);
-    for (const console::TextWindow* w : {&base, &screen}) {
-        EXPECT_EQ((std::array<int, 6>{w->left, w->top, w->right, w->bottom, w->width, w->height}),
-                  (std::array<int, 6>{0, 0, 639, 479, 640, 480}));
-        EXPECT_EQ(w->fg, 15);
-        EXPECT_EQ(w->bg, 0);
-    }
 }
 
 TEST(GraphicsDevice, OnlyTheVgaKindIsStarted) {
