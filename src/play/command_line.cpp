@@ -16,6 +16,15 @@ constexpr int PROMPT_LEFT = 12, PROMPT_TOP = 28, PROMPT_RIGHT = 50, PROMPT_BOTTO
 constexpr const char BLANK_ROW[] = "                              "; // 30 cells
 static_assert(sizeof BLANK_ROW == 31);
 
+// Where the last character of the line starts: the line is walked from its
+// start, a byte of 0x80 or above taking the next byte with it.
+int last_char_start(const EditBuffer& b) {
+    int start = 0;
+    for (int i = 0; i < b.length; i += (static_cast<uint8_t>(b.bytes[i]) >= 0x80 ? 2 : 1))
+        start = i;
+    return start;
+}
+
 void store_back(const EditBuffer& b, char* text) {
     std::memcpy(text, b.bytes, static_cast<size_t>(b.length));
     text[b.length] = 0;
@@ -31,10 +40,15 @@ void load_edit_buffer(EditBuffer& b, const char* text) {
 
 EditAction apply_edit_key(EditBuffer& b, int code) {
     switch (code) {
-    case input::KEY_BACKSPACE:
+    case input::KEY_BACKSPACE: {
         if (b.length == 0) return EditAction::redraw;
-        b.bytes[--b.length] = 0;
-        return EditAction::erase;
+        // A two-byte syllable goes whole, so no half of it stays behind.
+        const int start = last_char_start(b);
+        const bool two_cells = b.length - start == 2;
+        b.length = start;
+        b.bytes[start] = b.bytes[start + 1] = 0;
+        return two_cells ? EditAction::erase_two : EditAction::erase;
+    }
     case input::KEY_CTRL_Y:
         b.length = 0;
         b.bytes[0] = 0;
@@ -68,7 +82,9 @@ int16_t edit_command_line(int column, int row, char* text) {
         console::console_printf("%s", b.bytes);
         key = input::read_hangul_key();
         const EditAction action = apply_edit_key(b, key);
-        if (action == EditAction::erase) console::console_putc(input::KEY_BACKSPACE);
+        if (action == EditAction::erase || action == EditAction::erase_two)
+            console::console_putc(input::KEY_BACKSPACE);
+        if (action == EditAction::erase_two) console::console_putc(input::KEY_BACKSPACE);
         if (action == EditAction::wipe) console::put_text_cell(1, 2, BLANK_ROW);
         if (action == EditAction::finish_store) store_back(b, text);
         if (action == EditAction::finish_store || action == EditAction::finish_keep) break;

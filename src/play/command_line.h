@@ -16,7 +16,8 @@ struct EditBuffer {
 
 enum class EditAction {
     redraw,       // go on editing
-    erase,        // Backspace on a non-empty line: the last cell is blanked
+    erase,        // Backspace after a one-byte character: its cell is blanked
+    erase_two,    // Backspace after a syllable: both of its cells are blanked
     wipe,         // Ctrl-Y: the line is blanked and emptied
     finish_store, // ends the edit; the line is stored back
     finish_keep,  // ends the edit; the text is left as it was

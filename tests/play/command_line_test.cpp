@@ -2,11 +2,13 @@
 
 #include "input/key_codes.h"
 #include "play_fixture.h"
+#include "widgets/colours.h"
 
 namespace {
 
 using namespace play;
 using play_test::jo;
+using play_test::pixel;
 using play_test::type;
 
 class CommandLine : public play_test::PlayTest {};
@@ -25,9 +27,9 @@ TEST(EditBufferTest, KeysAndWhatTheyDo) {
         EditAction action;
         const char* after;
     } cases[] = {
-        {input::KEY_BACKSPACE, EditAction::erase,
+        {input::KEY_BACKSPACE, EditAction::erase_two,
          "\xB5\xBF"
-         "a\xB5"}, // one byte of a syllable
+         "a"}, // the whole syllable
         {input::KEY_CTRL_Y, EditAction::wipe, ""},
         {input::KEY_ENTER, EditAction::finish_store,
          "\xB5\xBF"
@@ -136,15 +138,56 @@ TEST_F(CommandLine, TenLinesWrapTheHistoryAndOverwriteTheOldest) {
     EXPECT_EQ(std::string(command_line), "3");
 }
 
-TEST_F(CommandLine, CtrlYClearsAndBackspaceDropsOneByteOfASyllable) {
+TEST_F(CommandLine, CtrlYClearsTheLine) {
     type("abc<Ctrl+y>ehd<Backspace><Backspace><Enter>");
     read_command();
     // Backspace on the open syllable undoes its jamo (동 -> 도 -> ㄷ); the
     // line itself was emptied by Ctrl-Y.
     EXPECT_EQ(std::string(command_line), jo("ㄷ"));
-    type("ehdx<Backspace><Backspace><Enter>");
-    read_command();
-    EXPECT_EQ(std::string(command_line), jo("동").substr(0, 1));
+}
+
+std::vector<uint8_t> screen_pixels() {
+    std::vector<uint8_t> row;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) row.push_back(pixel(x, y));
+    return row;
+}
+
+TEST_F(CommandLine, BackspaceRemovesWholeCharactersInTheLineAndOnScreen) {
+    struct Case {
+        const char* keys;
+        const char* line; // UTF-8
+    } cases[] = {
+        {"1a2<Backspace>", "1ㅁ"},               // ASCII
+        {"gks<Backspace>", "하"},                // open syllable: its last jamo
+        {"gksx<Backspace><Backspace>", ""},      // completed syllable, both bytes
+        {"gksx<Backspace><Backspace>k", "ㅏ"},   // composing goes on cleanly
+        {"gkstm1<Backspace><Backspace>", "한"},  // 한스1 -> 한스 -> 한
+        {"1gks2<Backspace><Backspace>3", "13"},  // mix of ASCII and a syllable
+        {"ehdgks1<Backspace><Backspace>", "동"}, // two syllables and a digit
+        {"gks1<Backspace><Backspace>", ""},      // a syllable completed by a digit
+        {"<Backspace>", ""},                     // at the start of the line
+        {"<Backspace><Backspace>rk", "가"},      // at the start, then composing
+    };
+    const char* BLANK = "                              "; // the 30 cells of the edit row
+    for (const Case& c : cases) {
+        SetUp();
+        console::push_window(12, 28, 50, 29);
+        widgets::save_and_set_colours(15, 1);
+        console::put_text_cell(1, 2, BLANK);
+        char entry[30] = {};
+        type(std::string(c.keys) + "<Enter>");
+        edit_command_line(1, 2, entry);
+        EXPECT_EQ(std::string(entry), jo(c.line)) << c.keys;
+        // On screen the row shows the line and nothing of what was erased.
+        const std::vector<uint8_t> edited = screen_pixels();
+        console::put_text_cell(1, 2, BLANK);
+        console::goto_cell(1, 2);
+        console::console_printf("%s", entry);
+        EXPECT_EQ(edited, screen_pixels()) << c.keys;
+        widgets::restore_colours();
+        console::pop_window();
+    }
 }
 
 } // namespace
