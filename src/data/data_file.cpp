@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/banner.h"
+#include "common/banner.h"
 #include "data/edit_password.h"
 #include "data/globals.h"
 #include "platform/dos_files.h"
@@ -19,7 +19,8 @@ void set_new_definitions() {
     std::memset(definitions.place_need_items, 0xFF, sizeof definitions.place_need_items);
     definitions.hero_start_cell[0] = 1;
     definitions.hero_start_cell[1] = 1;
-    std::memcpy(definitions.version_stamp.bytes, PROGRAM_BANNER, sizeof PROGRAM_BANNER);
+    std::memcpy(definitions.version_stamp.bytes, common::PROGRAM_BANNER,
+                sizeof common::PROGRAM_BANNER);
     set_edit_password(0);
 }
 

@@ -12,8 +12,6 @@
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
-#include "platform/bgi.h"
-#include "platform/keyboard.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/screen_frame.h"
@@ -140,7 +138,7 @@ void edit_kind(int page, int slot) {
         edit_text_field(FORM_COL, 23 + j, widgets::WHITE, widgets::LIGHT_BLUE, d.enemy_talk[k][j],
                         TALK_LENGTH, true);
 
-    gfx::setfillstyle(bgi::SOLID_FILL, widgets::BLUE);
+    gfx::setfillstyle(gfx::SOLID_FILL, widgets::BLUE);
     gfx::bar(90, 115, 608, 440);
 }
 
@@ -193,7 +191,7 @@ void run_enemy_editor() {
     widgets::draw_panel(90, 115, 460, 362, widgets::BLUE);
     const bool pushed = console::push_window(15, 10, 55, 22) == 0;
     renumber_placements();
-    platform::console_getch();
+    input::read_key_byte();
     if (pushed) console::pop_window();
     widgets::restore_colours();
 }

@@ -12,7 +12,6 @@
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
-#include "platform/bgi.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/number_field.h"
@@ -202,10 +201,10 @@ int16_t highlight_and_read_key(int line) {
     const int left = 16, top = 16 * line + 32, right = 167, bottom = 16 * line + 47;
     std::vector<uint8_t> saved(gfx::imagesize(left, top, right, bottom));
     gfx::getimage(left, top, right, bottom, saved.data());
-    gfx::putimage(left, top, saved.data(), bgi::NOT_PUT);
+    gfx::putimage(left, top, saved.data(), gfx::NOT_PUT);
     input::flush_keys();
     const int16_t key = input::read_key(1);
-    gfx::putimage(left, top, saved.data(), bgi::COPY_PUT);
+    gfx::putimage(left, top, saved.data(), gfx::COPY_PUT);
     return key;
 }
 

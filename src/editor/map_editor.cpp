@@ -14,7 +14,6 @@
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
-#include "platform/bgi.h"
 #include "widgets/colours.h"
 #include "widgets/screen_frame.h"
 #include "widgets/shapes.h"
@@ -39,7 +38,7 @@ constexpr auto WALL = "벽"_jo;
 constexpr auto PATH = "길"_jo;
 
 void draw_cell(int left, int top, int index, int colour) {
-    gfx::setfillstyle(bgi::SOLID_FILL, colour);
+    gfx::setfillstyle(gfx::SOLID_FILL, colour);
     const int x = left + 10 * (index % data::MAP_SIZE), y = top + 10 * (index / data::MAP_SIZE);
     gfx::bar(x, y, x + 6, y + 6);
 }
@@ -140,7 +139,7 @@ bool handle_key(MapCursor& c, int16_t key) {
 
 void draw_map_overview(int left, int top) {
     for (int colour_byte : {1, 0}) {
-        gfx::setfillstyle(bgi::SOLID_FILL, colour_byte == 1 ? LIGHT_GREEN : widgets::RED);
+        gfx::setfillstyle(gfx::SOLID_FILL, colour_byte == 1 ? LIGHT_GREEN : widgets::RED);
         for (int i = 0; i < data::PLACE_COUNT; ++i) {
             if (data::definitions.map_cells[i] != colour_byte) continue;
             const int x = left + 10 * (i % data::MAP_SIZE), y = top + 10 * (i / data::MAP_SIZE);

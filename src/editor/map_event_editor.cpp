@@ -16,7 +16,6 @@
 #include "editor/recovery_file.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
-#include "platform/keyboard.h"
 #include "widgets/colours.h"
 #include "widgets/screen_frame.h"
 #include "widgets/shapes.h"
@@ -151,7 +150,7 @@ void edit_cell_event(int column, int row) {
             widgets::set_colours(WHITE, BLUE);
             console::clear_window();
             run_event_editor();
-            platform::console_getch(); // one more key before the menu comes back
+            input::read_key_byte(); // one more key before the menu comes back
             break;
         case LEAVE:
             data::store_place(cell);

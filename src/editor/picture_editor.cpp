@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/banner.h"
 #include "common/johab.h"
 #include "console/text_window.h"
-#include "data/banner.h"
 #include "data/data_file.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
@@ -61,12 +61,12 @@ constexpr auto KOREAN_TITLE = "아이템편집기"_jo;
 constexpr int HELP_X = 20;
 constexpr size_t CELLS_BEFORE_CREDIT = 45;
 constexpr std::string_view credit() {
-    constexpr std::string_view banner = data::PROGRAM_BANNER;
-    constexpr std::string_view lead = data::VERSION_LINE;
+    constexpr std::string_view banner = common::PROGRAM_BANNER;
+    constexpr std::string_view lead = common::VERSION_LINE;
     constexpr std::string_view separator = " / ";
-    if (banner.substr(lead.size(), separator.size()) != separator) return data::SHORT_CREDIT;
+    if (banner.substr(lead.size(), separator.size()) != separator) return common::SHORT_CREDIT;
     const std::string_view own = banner.substr(lead.size() + separator.size());
-    return HELP_X + 8 * (CELLS_BEFORE_CREDIT + own.size()) <= 640 ? own : data::SHORT_CREDIT;
+    return HELP_X + 8 * (CELLS_BEFORE_CREDIT + own.size()) <= 640 ? own : common::SHORT_CREDIT;
 }
 constexpr std::string_view CREDIT = credit();
 

@@ -4,6 +4,16 @@
 
 namespace gfx {
 
+static_assert(EMPTY_FILL == bgi::EMPTY_FILL && SOLID_FILL == bgi::SOLID_FILL &&
+              LINE_FILL == bgi::LINE_FILL && LTSLASH_FILL == bgi::LTSLASH_FILL &&
+              SLASH_FILL == bgi::SLASH_FILL && BKSLASH_FILL == bgi::BKSLASH_FILL &&
+              LTBKSLASH_FILL == bgi::LTBKSLASH_FILL && HATCH_FILL == bgi::HATCH_FILL &&
+              XHATCH_FILL == bgi::XHATCH_FILL && INTERLEAVE_FILL == bgi::INTERLEAVE_FILL &&
+              WIDE_DOT_FILL == bgi::WIDE_DOT_FILL && CLOSE_DOT_FILL == bgi::CLOSE_DOT_FILL);
+static_assert(COPY_PUT == bgi::COPY_PUT && XOR_PUT == bgi::XOR_PUT && OR_PUT == bgi::OR_PUT &&
+              AND_PUT == bgi::AND_PUT && NOT_PUT == bgi::NOT_PUT);
+static_assert(DEFAULT_FONT == bgi::DEFAULT_FONT && HORIZ_DIR == bgi::HORIZ_DIR);
+
 void setcolor(int colour) {
     bgi::setcolor(colour);
 }
@@ -51,6 +61,16 @@ void putimage(int l, int t, const void* buf, int op) {
 }
 void outtextxy(int x, int y, const char* text) {
     bgi::outtextxy(x, y, text);
+}
+
+void settextstyle(int font, int direction, int size) {
+    bgi::settextstyle(font, direction, size);
+}
+void setaspectratio(int x_aspect, int y_aspect) {
+    bgi::setaspectratio(x_aspect, y_aspect);
+}
+void getaspectratio(int* x_aspect, int* y_aspect) {
+    bgi::getaspectratio(x_aspect, y_aspect);
 }
 
 } // namespace gfx

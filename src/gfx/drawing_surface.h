@@ -5,6 +5,31 @@
 
 namespace gfx {
 
+// Fill patterns, by the graphics library's numbers.
+constexpr int EMPTY_FILL = 0;
+constexpr int SOLID_FILL = 1;
+constexpr int LINE_FILL = 2;
+constexpr int LTSLASH_FILL = 3;
+constexpr int SLASH_FILL = 4;
+constexpr int BKSLASH_FILL = 5;
+constexpr int LTBKSLASH_FILL = 6;
+constexpr int HATCH_FILL = 7;
+constexpr int XHATCH_FILL = 8;
+constexpr int INTERLEAVE_FILL = 9;
+constexpr int WIDE_DOT_FILL = 10;
+constexpr int CLOSE_DOT_FILL = 11;
+
+// How putimage combines an image with the screen.
+constexpr int COPY_PUT = 0;
+constexpr int XOR_PUT = 1;
+constexpr int OR_PUT = 2;
+constexpr int AND_PUT = 3;
+constexpr int NOT_PUT = 4;
+
+// The graphics library's own text: its one built-in font, left to right.
+constexpr int DEFAULT_FONT = 0;
+constexpr int HORIZ_DIR = 0;
+
 void setcolor(int colour);
 void setfillstyle(int pattern, int colour);
 void setbkcolor(int colour);
@@ -21,5 +46,8 @@ unsigned imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* buffer);
 void putimage(int left, int top, const void* buffer, int op);
 void outtextxy(int x, int y, const char* text);
+void settextstyle(int font, int direction, int size);
+void setaspectratio(int x_aspect, int y_aspect);
+void getaspectratio(int* x_aspect, int* y_aspect);
 
 } // namespace gfx

@@ -50,6 +50,10 @@ int16_t read_key(int16_t wait) {
     return static_cast<int16_t>(256 + (platform::console_getch() & 0xFF));
 }
 
+int16_t read_key_byte() {
+    return static_cast<int16_t>(platform::console_getch() & 0xFF);
+}
+
 void flush_keys() {
     while (platform::console_kbhit()) platform::console_getch();
 }

@@ -11,6 +11,9 @@ namespace input {
 int16_t key_pending();          // 1 when a key is waiting
 int16_t read_key(int16_t wait); // 0 when wait is 0 and no key is waiting
 void flush_keys();
+// Waits for a key and takes one byte of it, as the console's getch does: an
+// extended key gives 0 here and leaves its scan code to the next read.
+int16_t read_key_byte();
 
 // BIOS key reader.
 // command 0: the next key word, waiting for it; 1: the waiting key word

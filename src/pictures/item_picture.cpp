@@ -3,7 +3,6 @@
 #include "data/globals.h"
 #include "data/lookups.h"
 #include "gfx/drawing_surface.h"
-#include "platform/bgi.h"
 
 namespace pictures {
 
@@ -51,7 +50,7 @@ bool pack_picture(int n) {
 void draw_item_picture(int x, int y, int picture, int clear) {
     if (!data::picture_index(picture) || !unpack_picture(picture)) return;
     if (clear == 1) {
-        gfx::setfillstyle(bgi::SOLID_FILL, 0);
+        gfx::setfillstyle(gfx::SOLID_FILL, 0);
         gfx::bar(x, y, x + SIZE, y + SIZE);
     }
     for (int column = 0; column < SIZE; ++column) {

@@ -4,7 +4,6 @@
 #include "data/globals.h"
 #include "data/lookups.h"
 #include "gfx/drawing_surface.h"
-#include "platform/bgi.h"
 #include "play/conditions.h"
 
 namespace play {
@@ -50,13 +49,13 @@ std::array<int16_t, DIRECTION_COUNT> exits_of_hero_cell() {
 }
 
 void draw_compass() {
-    gfx::setfillstyle(bgi::SOLID_FILL, 1);
+    gfx::setfillstyle(gfx::SOLID_FILL, 1);
     gfx::bar(15, 420, 63, 468);
     for (int d = 0; d < DIRECTION_COUNT; ++d) {
         if (exits[d] <= 0) continue;
         const int colour = 2 * exits[d] + 8;
         gfx::setcolor(colour);
-        gfx::setfillstyle(bgi::SOLID_FILL, colour);
+        gfx::setfillstyle(gfx::SOLID_FILL, colour);
         gfx::fillpoly(ARROW_POINTS, ARROWS[d]);
     }
 }

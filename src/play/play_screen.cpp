@@ -4,13 +4,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/banner.h"
 #include "console/glyph_devices.h"
 #include "console/text_window.h"
-#include "data/banner.h"
 #include "data/globals.h"
 #include "gfx/drawing_surface.h"
 #include "input/keyboard.h"
-#include "platform/bgi.h"
 #include "play/johab_text.h"
 #include "widgets/colours.h"
 
@@ -53,7 +52,7 @@ constexpr std::string_view STATUS_LABELS[STATUS_BOXES] = {
 };
 
 constexpr std::string_view PRODUCT_NAME = "GLIMMORE";
-constexpr std::string_view AUTHOR_CREDIT = data::SHORT_CREDIT;
+constexpr std::string_view AUTHOR_CREDIT = common::SHORT_CREDIT;
 static_assert(AUTHOR_CREDIT.size() <= 6);
 
 void draw(const Box& b) {
@@ -110,7 +109,7 @@ void show_status_value(int i) {
 } // namespace
 
 void draw_bevel_box(int left, int top, int right, int bottom, int fill, int raised) {
-    gfx::setfillstyle(bgi::SOLID_FILL, fill);
+    gfx::setfillstyle(gfx::SOLID_FILL, fill);
     gfx::bar(left, top, right, bottom);
     const int light = raised == 1 ? 15 : 8;
     const int dark = raised == 1 ? 8 : 15;
@@ -158,11 +157,11 @@ void show_status_values() {
 }
 
 void draw_combat_bar(int16_t hero, int16_t enemy) {
-    gfx::setfillstyle(bgi::SOLID_FILL, 8);
+    gfx::setfillstyle(gfx::SOLID_FILL, 8);
     gfx::bar(133, 388, 633, 401);
-    gfx::setfillstyle(bgi::SOLID_FILL, 10);
+    gfx::setfillstyle(gfx::SOLID_FILL, 10);
     gfx::bar(133, 388, 133 + 5 * hero, 394);
-    gfx::setfillstyle(bgi::SOLID_FILL, 12);
+    gfx::setfillstyle(gfx::SOLID_FILL, 12);
     gfx::bar(133, 395, 133 + 5 * enemy, 401);
     draw_bevel_box(10, 388, 50, 401, hero < enemy ? 12 : 10, 1);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/banner.h"
 #include "common/random.h"
 #include "console/text_window.h"
-#include "data/banner.h"
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "data/lookups.h"
@@ -96,7 +96,7 @@ void start_game(int restored) {
     place_hero_on_map();
     show_status_values();
     console::goto_cell(1, 21);
-    widgets::put_field_cell(22, 11, 14, 0, data::PROGRAM_BANNER, 26);
+    widgets::put_field_cell(22, 11, 14, 0, common::PROGRAM_BANNER, 26);
 }
 
 void save_game() {

@@ -9,7 +9,6 @@
 #include "data/globals.h"
 #include "gfx/drawing_surface.h"
 #include "input/keyboard.h"
-#include "platform/bgi.h"
 #include "platform/clock.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
@@ -53,7 +52,7 @@ void show_title_screen() {
     if (d.game_title.bytes[0] == 'X') return;
 
     widgets::save_and_set_colours(15, 0);
-    gfx::setfillstyle(bgi::SLASH_FILL, 5);
+    gfx::setfillstyle(gfx::SLASH_FILL, 5);
     gfx::bar(0, 0, 639, 479);
     if (d.game_title.length() < 4) d.game_title.assign(DEFAULT_TITLE);
 
@@ -100,12 +99,12 @@ void draw_balloon() {
     } while (static_cast<int>(gfx::getpixel(x, y)) == c);
     gfx::setcolor(c);
     gfx::circle(x, y, r);
-    gfx::setfillstyle(bgi::SOLID_FILL, c);
+    gfx::setfillstyle(gfx::SOLID_FILL, c);
     gfx::floodfill(x, y, c);
     const int b = r * 13 / 10; // the lower edge of the balloon below its centre
     gfx::setcolor(15);
     gfx::line(x, y + b + 5, x, y + b + s);
-    gfx::setfillstyle(bgi::SOLID_FILL, c);
+    gfx::setfillstyle(gfx::SOLID_FILL, c);
     gfx::bar(x - 2, y + b, x + 2, y + b + 5);
     spend(BALLOON_US);
 }
@@ -129,7 +128,7 @@ void draw_ending_line(int i, const char* text) {
 void show_ending_screen() {
     widgets::save_and_set_colours(15, 0);
     console::clear_window();
-    bgi::setaspectratio(13, 10);
+    gfx::setaspectratio(13, 10);
     draw_stars();
     for (int i = 0; i < 30; ++i) draw_balloon();
 

@@ -4,7 +4,6 @@
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
-#include "platform/bgi.h"
 #include "widgets/colours.h"
 #include "widgets/file_dialog.h"
 #include "widgets/saved_area.h"
@@ -62,7 +61,7 @@ void draw_input(int x, int y, int max_length, const char* text, bool echo, bool 
     if (echo) console::put_text_px(x, y + 1, text);
     if (!cursor) return;
     gfx::setcolor(WHITE);
-    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+    gfx::settextstyle(gfx::DEFAULT_FONT, gfx::HORIZ_DIR, 1);
     gfx::outtextxy(x + 8 * static_cast<int>(std::strlen(text)), y + 5, CURSOR_BLOCK);
 }
 

@@ -1,7 +1,6 @@
 #include "widgets/saved_area.h"
 
 #include "gfx/drawing_surface.h"
-#include "platform/bgi.h"
 
 namespace widgets {
 
@@ -16,7 +15,7 @@ SavedArea save_area(int left, int top, int right, int bottom) {
 
 void restore_area(SavedArea& area) {
     if (!area.held()) return;
-    gfx::putimage(area.left, area.top, area.pixels.data(), bgi::COPY_PUT);
+    gfx::putimage(area.left, area.top, area.pixels.data(), gfx::COPY_PUT);
     area.pixels.clear();
     area.pixels.shrink_to_fit();
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "common/banner.h"
 #include "console/text_window.h"
-#include "data/banner.h"
 #include "widgets/colours.h"
 #include "widgets/shapes.h"
 
@@ -20,7 +20,7 @@ void draw_screen_frame(const char* const* lines) {
 
     solid_bar(0, 0, 639, 20, LIGHT_GREY);
     set_colours(BLACK, LIGHT_GREY);
-    console::console_printf_px(20, 3, "%s", data::PROGRAM_BANNER);
+    console::console_printf_px(20, 3, "%s", common::PROGRAM_BANNER);
     outline(0, 20, 639, 21, BLACK);
 
     set_colours(WHITE, BLUE);

@@ -1,12 +1,11 @@
 #include "widgets/shapes.h"
 
 #include "gfx/drawing_surface.h"
-#include "platform/bgi.h"
 
 namespace widgets {
 
 void solid_bar(int left, int top, int right, int bottom, int colour) {
-    gfx::setfillstyle(bgi::SOLID_FILL, colour);
+    gfx::setfillstyle(gfx::SOLID_FILL, colour);
     gfx::bar(left, top, right, bottom);
 }
 

@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "data/banner.h"
+#include "common/banner.h"
 #include "data/data_file.h"
 #include "data/edit_password.h"
 #include "data/lookups.h"
@@ -33,7 +33,7 @@ TEST_F(DataFile, MissingFileIsCreatedWithDefaults) {
 
     // Block 0: banner with its zero, needed items all "none", hero at 1,1,
     // reserved tail zero.
-    const std::string banner(PROGRAM_BANNER);
+    const std::string banner(common::PROGRAM_BANNER);
     EXPECT_EQ(std::string(file.begin(), file.begin() + banner.size() + 1), banner + '\0');
     for (size_t i = 20790; i < 22790; ++i) ASSERT_EQ(file[i], 0xFF) << "needed item byte " << i;
     EXPECT_EQ(Bytes(file.begin() + 26041, file.begin() + 26045), (Bytes{1, 0, 1, 0}));
@@ -69,7 +69,7 @@ TEST_F(DataFile, NewFileTakesTheRestFromTheWorkingCopies) {
     ASSERT_EQ(file.size(), 192000u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[9020 + 21 * 7])), "LAMP");
     EXPECT_EQ(file[20790 + 3 * 5 + 2], 0xFF);
-    const size_t banner_end = sizeof PROGRAM_BANNER;
+    const size_t banner_end = sizeof common::PROGRAM_BANNER;
     EXPECT_EQ(file[banner_end - 1], 0);
     EXPECT_EQ(file[banner_end], 'v') << "bytes after the banner's zero stay";
     for (int n : {0, 399}) {

@@ -103,6 +103,18 @@ TEST_F(InputTest, AKeyWordOfZeroIsReadAsZero) {
     EXPECT_EQ(bios_key_waiting(), 0);
 }
 
+// The one-byte read after a message: an extended key leaves its scan code,
+// which the next read takes as a key of its own.
+TEST_F(InputTest, AOneByteReadLeavesAnExtendedKeysScanCode) {
+    platform::push_key(word(0x1E61));
+    platform::push_key(word(0x4800));
+    EXPECT_EQ(read_key_byte(), 'a');
+    EXPECT_EQ(read_key_byte(), 0);
+    EXPECT_EQ(key_pending(), 1);
+    EXPECT_EQ(read_key(0), 0x48);
+    EXPECT_EQ(key_pending(), 0);
+}
+
 TEST_F(InputTest, FlushDiscardsEveryWaitingKey) {
     platform::push_key(word(0x1E61));
     platform::push_key(word(0x4800));

@@ -2,7 +2,7 @@
 // and the three choices.
 #include <filesystem>
 
-#include "data/banner.h"
+#include "common/banner.h"
 #include "play_game.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST_F(MainMenu, StartsInAnEmptyFolderWithTheFrameAndTheFirstItem) {
         EXPECT_EQ(ring_on(s, i), i == 0);
     }
     const std::string t = read_file("t.txt");
-    for (const char* text : {data::PROGRAM_BANNER, "게임 실행하기", "게임 만들기", "그만하기"})
+    for (const char* text : {common::PROGRAM_BANNER, "게임 실행하기", "게임 만들기", "그만하기"})
         EXPECT_NE(t.find(text), std::string::npos) << text;
 }
 
@@ -61,7 +61,7 @@ TEST_F(MainMenu, PlayAndMakeCreateTheDataFileWithItsDefaults) {
         EXPECT_EQ(r.status, 0) << keys << r.err;
         const std::string file = read_file(data::DATA_FILE_NAME);
         EXPECT_EQ(file.size(), 192000u) << keys;
-        EXPECT_EQ(file.rfind(data::PROGRAM_BANNER, 0), 0u) << keys; // the version stamp
+        EXPECT_EQ(file.rfind(common::PROGRAM_BANNER, 0), 0u) << keys; // the version stamp
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/bgi.h"
+#include "gfx/drawing_surface.h"
 #include "shell_fixture.h"
 
 using namespace shell_test;
@@ -107,7 +107,7 @@ TEST_F(TitleScreensTest, EndingScreenDrawsBalloonsAndDoubleHeightLines) {
     const uint64_t ms = elapsed_during(show_ending_screen);
     EXPECT_GE(ms, 1000u + 500); // the sky is drawn as an animation
     int xasp = 0, yasp = 0;
-    bgi::getaspectratio(&xasp, &yasp);
+    gfx::getaspectratio(&xasp, &yasp);
     EXPECT_EQ(xasp * 10, yasp * 13);
     // Line 0 at (64, 108) in cells of 8 x 32: white outline and blue strokes.
     EXPECT_GT(count_colour(64, 108, 64 + 7 * 8, 139, 15), 0);

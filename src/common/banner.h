@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace data {
+namespace common {
 
 constexpr const char VERSION_LINE[] = "GLIMMORE VER 1.2 96-02-11";
 constexpr const char PROGRAM_BANNER[] =
@@ -18,4 +18,4 @@ static_assert(std::string_view(PROGRAM_BANNER).starts_with(VERSION_LINE));
 static_assert(sizeof(PROGRAM_BANNER) <= 100, "the banner and its zero fit the version stamp");
 static_assert(sizeof(SHORT_CREDIT) - 1 <= 6, "the play screen has room for six bytes");
 
-} // namespace data
+} // namespace common
