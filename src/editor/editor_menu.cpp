@@ -5,6 +5,7 @@
 #include "data/data_file.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
+#include "editor/file_notice.h"
 #include "editor/recovery_file.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
@@ -87,7 +88,10 @@ void save_definitions() {
     data::store_definitions();
     // A file that could not be written (removed, or not open for update)
     // leaves the work marked unsaved, so leaving still asks.
-    if (data::save_data_file()) edit_changed = 0;
+    if (data::save_data_file())
+        edit_changed = 0;
+    else
+        show_file_notice(SAVE_FAILED_NOTICE);
 }
 
 void leave_make_mode() {
@@ -96,7 +100,8 @@ void leave_make_mode() {
     if (widgets::scrolling_list(29, 25, 14, 4, 4, 14, 1, 2, LEAVE_ANSWERS) == LEAVE_UNSAVED) return;
     save_definitions(); // ESC and DEL save too: work is not lost by a stray key
     // Work the data file would not take goes to the recovery file instead.
-    if (edit_changed == 1) write_recovery_file();
+    if (edit_changed == 1)
+        show_file_notice(write_recovery_file() ? RECOVERY_WRITTEN_NOTICE : RECOVERY_FAILED_NOTICE);
 }
 
 void run_editor_menu() {

@@ -5,6 +5,7 @@
 #include "editor/edit_password_check.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_state.h"
+#include "editor/file_notice.h"
 #include "editor/recovery_file.h"
 #include "widgets/colours.h"
 
@@ -21,7 +22,8 @@ void run_editor() {
         return;
     }
     // A file copy, before any change; make mode is entered even when it fails.
-    data::make_backup_copy();
+    // A backup that could not be made is told, as the author may count on it.
+    if (!data::make_backup_copy()) show_file_notice(BACKUP_FAILED_NOTICE);
     widgets::set_colours(15, 0);
     set_make_mode_active(true);
     run_editor_menu();

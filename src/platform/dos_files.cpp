@@ -1,5 +1,7 @@
 #include "platform/dos_files.h"
 
+#include "platform/file_faults.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +17,16 @@
 namespace platform {
 
 namespace {
+
+FileFaultHook g_fault_hook = nullptr;
+
+// True when the test seam makes this call fail (errno then says how).
+bool fails(FileCall call, const std::string& target) {
+    if (!g_fault_hook) return false;
+    const int e = g_fault_hook(call, target.c_str());
+    if (e != 0) errno = e;
+    return e != 0;
+}
 
 char upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -42,10 +54,10 @@ bool match_part(const char* p, const char* s) {
     return *s == '\0';
 }
 
-bool write_all(int fd, const void* data, size_t size) {
+bool write_all(int fd, const void* data, size_t size, const std::string& target) {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
-        ssize_t n = ::write(fd, p, size);
+        ssize_t n = fails(FileCall::write, target) ? -1 : ::write(fd, p, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         p += n;
@@ -160,20 +172,32 @@ bool copy_file(const char* from, const char* to) {
     return ok && write_file_atomic(to, bytes.data(), bytes.size());
 }
 
+void set_file_fault_hook(FileFaultHook hook) {
+    g_fault_hook = hook;
+}
+
 bool write_file_atomic(const char* path, const void* data, size_t size) {
     const std::string target = dos_file_name(path);
     // A fresh name of our own (mkstemp opens it exclusively), never a file
     // or link that happens to stand there already.
     std::string tmp = target + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+    int fd = fails(FileCall::open, target) ? -1 : ::mkstemp(tmp.data());
     if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode_for(target)) == 0 && write_all(fd, data, size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), target.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
+    bool ok = ::fchmod(fd, mode_for(target)) == 0 && write_all(fd, data, size, target) &&
+              !fails(FileCall::fsync, target) && ::fsync(fd) == 0;
+    int error = errno;
+    const bool closed = ::close(fd) == 0 && !fails(FileCall::close, target);
+    if (ok && !closed) error = errno;
+    ok = ok && closed;
+    if (ok && (fails(FileCall::rename, target) || std::rename(tmp.c_str(), target.c_str()) != 0)) {
+        ok = false;
+        error = errno;
     }
-    return true;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        errno = error; // the failed call's reason, for the message
+    }
+    return ok;
 }
 
 } // namespace platform

@@ -2,14 +2,21 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <string>
+
+#include "platform/dos_files.h"
 
 namespace platform {
 
 namespace {
 
-bool write_rows(FILE* f, const Surface& surface) {
+void append_bytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    out->append(reinterpret_cast<const char*>(data), size);
+}
+
+// The whole PNG in memory, so that it is written as one atomic file.
+bool encode(std::string& out, const Surface& surface) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -17,7 +24,7 @@ bool write_rows(FILE* f, const Surface& surface) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, f);
+    png_set_write_fn(png, &out, append_bytes, nullptr);
     png_set_IHDR(png, info, SCREEN_WIDTH, SCREEN_HEIGHT, 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
@@ -41,17 +48,8 @@ bool write_rows(FILE* f, const Surface& surface) {
 } // namespace
 
 bool write_screenshot_png(const char* path, const Surface& surface) {
-    // Written beside the target and renamed, so a reader never sees half a file.
-    std::string tmp = std::string(path) + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = write_rows(f, surface);
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    std::string png;
+    return encode(png, surface) && write_file_atomic(path, png.data(), png.size());
 }
 
 } // namespace platform

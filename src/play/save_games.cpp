@@ -99,14 +99,20 @@ void start_game(int restored) {
     widgets::put_field_cell(22, 11, 14, 0, common::PROGRAM_BANNER, 26);
 }
 
+constexpr auto SAVE_FAILED_TEXT = "저장하지 못했슴..\n\n"_jo;
+const char* const SAVE_FAILED_MESSAGE = SAVE_FAILED_TEXT;
+
 void save_game() {
     console::push_window(1, 1, 80, 30);
     const int16_t key = widgets::ask_save_name(idle, 20, 10, std::span<char>(save_path), ".SAV");
     console::pop_window();
     if (key != 13) return;
     // A player told the game is saved would quit without it: a save that
-    // was not written (the name is a folder, the disk is full) says nothing.
-    if (!data::write_play_state_file(save_path)) return;
+    // was not written (the name is a folder, the disk is full) says so.
+    if (!data::write_play_state_file(save_path)) {
+        console::console_puts(SAVE_FAILED_MESSAGE);
+        return;
+    }
     console::console_puts("현재 내용을 저장했슴..\n\n"_jo);
 }
 

@@ -17,6 +17,9 @@ void set_up_new_game();
 // them when either was off the map or the place number is out of range.
 void place_hero_on_map();
 
+// Printed in the message window when a save game could not be written.
+extern const char* const SAVE_FAILED_MESSAGE;
+
 void save_game();
 void restore_game();
 

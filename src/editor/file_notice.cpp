@@ -1,0 +1,44 @@
+#include "editor/file_notice.h"
+
+#include <cstring>
+
+#include "common/johab.h"
+#include "console/text_window.h"
+#include "platform/clock.h"
+#include "widgets/beep.h"
+#include "widgets/boxes.h"
+#include "widgets/colours.h"
+
+namespace editor {
+
+using namespace common::literals;
+
+namespace {
+
+constexpr auto SAVE_FAILED_TEXT = "glimmore.dat 에 저장하지 못했슴"_jo;
+constexpr auto BACKUP_FAILED_TEXT = "glimmore.bak 을 만들지 못했슴"_jo;
+constexpr auto RECOVERY_WRITTEN_TEXT = "바뀐 내용은 GLIMMORE.REC 에 남겼슴"_jo;
+constexpr auto RECOVERY_FAILED_TEXT = "GLIMMORE.REC 에도 남기지 못했슴"_jo;
+
+constexpr unsigned HOLD_MS = 2000;
+constexpr int LEFT = 144, TOP = 432, RIGHT = 496, BOTTOM = 472;
+
+} // namespace
+
+const char* const SAVE_FAILED_NOTICE = SAVE_FAILED_TEXT;
+const char* const BACKUP_FAILED_NOTICE = BACKUP_FAILED_TEXT;
+const char* const RECOVERY_WRITTEN_NOTICE = RECOVERY_WRITTEN_TEXT;
+const char* const RECOVERY_FAILED_NOTICE = RECOVERY_FAILED_TEXT;
+
+void show_file_notice(const char* message) {
+    widgets::save_and_set_colours(15, 4);
+    widgets::draw_panel(LEFT, TOP, RIGHT, BOTTOM, 4);
+    // A cell per byte (a Hangul syllable is two of each); centred on the screen.
+    const int cells = static_cast<int>(std::strlen(message));
+    console::put_text_cell(-(41 - cells / 2), -29, message);
+    widgets::beep(440, 200);
+    platform::delay_ms(HOLD_MS);
+    widgets::restore_colours();
+}
+
+} // namespace editor

@@ -1,0 +1,214 @@
+// Every file the program writes, with each call of the write failing in
+// turn as a full disk, a read-only file system or a failing device makes it
+// fail: the file that was there keeps every byte, no temporary file stays
+// behind, the user is told, and the program goes on.
+//
+// The program runs in a forked child (as a headless run, with the failure
+// set through the file layer's test seam) so each case starts fresh.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "common/johab.h"
+#include "editor/file_notice.h"
+#include "platform/file_faults.h"
+#include "play/save_games.h"
+#include "play_game.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace play_scenario;
+using platform::FileCall;
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+std::string utf8(const char* johab) {
+    return common::johab_to_utf8(johab, std::strlen(johab));
+}
+
+// The failure the seam makes: the first `call` of a write to `target` fails
+// with `error`; every other call goes through.
+struct Fault {
+    FileCall call = FileCall::open;
+    int error = 0; // 0: no failure
+};
+Fault g_fault;
+std::string g_target;
+bool g_fired = false;
+
+int inject(FileCall call, const char* target) {
+    if (g_fired || g_fault.error == 0 || call != g_fault.call) return 0;
+    if (strcasecmp(std::filesystem::path(target).filename().c_str(), g_target.c_str()) != 0)
+        return 0;
+    g_fired = true;
+    return g_fault.error;
+}
+
+struct Outcome {
+    int status = -1;
+    std::string transcript, err;
+};
+
+// The program on `keys` in the current folder, in a child.
+Outcome run_program(const std::string& keys, const std::string& target, Fault fault) {
+    std::ofstream("keys.txt", std::ios::binary) << keys;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
+        g_fault = fault;
+        g_target = target;
+        platform::set_file_fault_hook(inject);
+        const char* args[] = {"glimmore", "--headless", "--keys",       "keys.txt", "--dir", ".",
+                              "--seed",   "7",          "--transcript", "t.txt",    nullptr};
+        std::exit(shell::program_main(10, const_cast<char**>(args)));
+    }
+    Outcome o;
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    if (WIFEXITED(st)) o.status = WEXITSTATUS(st);
+    o.transcript = read_file("t.txt");
+    o.err = read_file("err.txt");
+    std::remove("t.txt");
+    std::remove("err.txt");
+    return o;
+}
+
+std::set<std::string> files_here() {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        names.insert(e.path().filename());
+    return names;
+}
+
+// One write of the program: how to make it, and how the user hears of a failure.
+struct Write {
+    const char* name;
+    const char* file; // the file written
+    void (*set_up)(); // the folder before the run
+    std::string keys; // reach the write, then end the run
+    bool (*told)(const Outcome&);
+};
+
+void default_game() {
+    GameFile g;
+    g.write();
+}
+void longer_data_file() {
+    default_game();
+    // A longer file is read up to its size: a save shortens it, so the
+    // control run shows that the save happened.
+    std::ofstream("glimmore.dat", std::ios::binary | std::ios::app) << "0123456789";
+}
+void world_game() {
+    GameFile g;
+    build_world(g);
+}
+bool on_screen(const Outcome& o, const char* johab) {
+    return o.transcript.find(utf8(johab)) != std::string::npos;
+}
+
+const Write WRITES[] = {
+    {"DataFileSave", "glimmore.dat", longer_data_file,
+     "<Down><Enter>" + repeat("<Down>", 10) + "<Enter><wait 3000>",
+     [](const Outcome& o) { return on_screen(o, editor::SAVE_FAILED_NOTICE); }},
+    {"Backup", "glimmore.bak", default_game, "<Down><Enter><wait 3000>",
+     [](const Outcome& o) { return on_screen(o, editor::BACKUP_FAILED_NOTICE); }},
+    // The run ends in the middle of the hero form, as a closed window does.
+    {"RecoveryFile", "GLIMMORE.REC", default_game,
+     "<Down><Enter>" + repeat("<Down>", 5) + "<Enter><Enter>777<Enter>",
+     [](const Outcome& o) { return o.err.find("could not be kept") != std::string::npos; }},
+    {"SaveGame", "HERO.SAV", world_game,
+     std::string("<Enter>") + SAVE + "<Del>HERO<Enter>y<Enter><wait 500>",
+     [](const Outcome& o) { return on_screen(o, play::SAVE_FAILED_MESSAGE); }},
+    {"Screenshot", "S.PNG", default_game, "<shot S.PNG><wait 100>",
+     [](const Outcome& o) { return o.err.find("cannot write screenshot") != std::string::npos; }},
+};
+
+const Fault FAULTS[] = {
+    {FileCall::open, EROFS},   {FileCall::open, ENOSPC},  {FileCall::open, EACCES},
+    {FileCall::write, ENOSPC}, {FileCall::write, EIO},    {FileCall::fsync, EIO},
+    {FileCall::fsync, ENOSPC}, {FileCall::close, EIO},    {FileCall::close, ENOSPC},
+    {FileCall::rename, EROFS}, {FileCall::rename, EXDEV}, {FileCall::rename, EIO},
+};
+
+constexpr const char* PREVIOUS = "the file as it was before this run";
+
+class WriteFailures : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+// Without a failure each write happens: the file is replaced, nobody is told.
+TEST(WriteFailuresControl, EveryWriteReplacesItsFileWhenNothingFails) {
+    for (const Write& w : WRITES) {
+        TestDir dir;
+        w.set_up();
+        dir.write(w.file, PREVIOUS);
+        const Outcome o = run_program(w.keys, w.file, Fault{});
+        EXPECT_EQ(o.status, 0) << w.name << "\n" << o.err;
+        EXPECT_NE(dir.read(w.file), PREVIOUS) << w.name;
+        EXPECT_GT(dir.read(w.file).size(), 100u) << w.name;
+        EXPECT_FALSE(w.told(o)) << w.name << "\n" << o.err;
+    }
+}
+
+TEST_P(WriteFailures, KeepThePreviousFileLeaveNoTemporaryAndTellTheUser) {
+    const Write& w = WRITES[std::get<0>(GetParam())];
+    const Fault f = FAULTS[std::get<1>(GetParam())];
+    // The files a run without failure leaves, as the ones allowed here.
+    std::set<std::string> allowed;
+    {
+        TestDir dir;
+        w.set_up();
+        dir.write(w.file, PREVIOUS);
+        run_program(w.keys, w.file, Fault{});
+        allowed = files_here();
+    }
+    TestDir dir;
+    w.set_up();
+    dir.write(w.file, PREVIOUS);
+    const Outcome o = run_program(w.keys, w.file, f);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(dir.read(w.file), PREVIOUS);
+    for (const std::string& name : files_here())
+        EXPECT_TRUE(allowed.count(name)) << "left behind: " << name;
+    EXPECT_TRUE(w.told(o)) << o.err << "\n" << o.transcript;
+}
+
+const char* call_name(FileCall c) {
+    switch (c) {
+    case FileCall::open:
+        return "Open";
+    case FileCall::write:
+        return "Write";
+    case FileCall::fsync:
+        return "Fsync";
+    case FileCall::close:
+        return "Close";
+    case FileCall::rename:
+        return "Rename";
+    }
+    return "";
+}
+
+std::string case_name(const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
+    const Fault f = FAULTS[std::get<1>(param.param)];
+    return std::string(WRITES[std::get<0>(param.param)].name) + "_" + call_name(f.call) + "_" +
+           strerrorname_np(f.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWriteEveryCall, WriteFailures,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(WRITES))),
+                       ::testing::Range(0, static_cast<int>(std::size(FAULTS)))),
+    case_name);
+
+} // namespace
