@@ -61,4 +61,9 @@ constexpr int32_t mul32(int32_t a, int32_t b) {
     return wrap32(int64_t{a} * b);
 }
 
+// A gain added to a stored 32-bit number, wrapping around.
+constexpr void add_to(le32& field, int32_t amount) {
+    field = add32(field.get(), amount);
+}
+
 } // namespace common

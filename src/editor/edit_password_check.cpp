@@ -3,6 +3,7 @@
 #include "common/random.h"
 #include "console/text_window.h"
 #include "data/edit_password.h"
+#include "data/limits.h"
 #include "editor/editor_state.h"
 #include "gfx/drawing_surface.h"
 #include "platform/speaker.h"
@@ -38,7 +39,8 @@ int16_t check_edit_password() {
     widgets::set_field_colours(4, 4, 4, 4);
     // ESC or an arrow leaves the starting 0, which no password matches.
     int16_t typed = 0;
-    widgets::number_field(38, 13, 4, 9999, -9999, typed, true);
+    widgets::number_field(38, 13, 4, data::SMALL_NUMBER_LIMIT, -data::SMALL_NUMBER_LIMIT, typed,
+                          true);
     return typed == stored ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "console/text_window.h"
 #include "data/edit_password.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
 #include "editor/field_text.h"
@@ -92,11 +93,11 @@ void edit_number_row(const NumberRow& r) {
     console::console_printf_cell(FIELD_COL, r.row, "%8s", "");
     if (r.wide) {
         data::le32& field = *wide_field(r.row);
-        field = edit_long_number(FIELD_COL, r.row, 15, 1, field, "", 99999999);
+        field = edit_long_number(FIELD_COL, r.row, 15, 1, field, "", data::NUMBER_LIMIT);
         console::console_printf_cell(FIELD_COL, r.row, "%8ld", static_cast<long>(field.get()));
     } else {
         data::le16& field = *narrow_field(r.row);
-        field = edit_small_number(FIELD_COL, r.row, 15, 1, field, "", 9999);
+        field = edit_small_number(FIELD_COL, r.row, 15, 1, field, "", data::SMALL_NUMBER_LIMIT);
         console::console_printf_cell(FIELD_COL, r.row, "%8d", field.get());
     }
 }
@@ -111,8 +112,8 @@ void walk_form() {
     edit_text_field(FIELD_COL, VERSION_ROW, 15, 8, d.version_text, 58, true);
     console::console_printf_cell(FIELD_COL, VERSION_ROW, "%-58s", printable(d.version_text).text);
     // Stored again even when unchanged: the stored words are drawn afresh.
-    data::set_edit_password(
-        edit_small_number(FIELD_COL, PASSWORD_ROW, 15, 4, data::get_edit_password(), "", 9999));
+    data::set_edit_password(edit_small_number(
+        FIELD_COL, PASSWORD_ROW, 15, 4, data::get_edit_password(), "", data::SMALL_NUMBER_LIMIT));
 }
 
 bool start_cell_valid() {

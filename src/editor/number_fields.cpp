@@ -5,6 +5,7 @@
 
 #include "common/le.h"
 #include "console/text_window.h"
+#include "data/limits.h"
 #include "input/keyboard.h"
 #include "widgets/colours.h"
 #include "widgets/text_field.h"
@@ -13,8 +14,7 @@ namespace editor {
 
 namespace {
 
-constexpr int32_t WIDE_MAXIMUM = 99999999; // eight digits
-constexpr int WIDE_FIELD_OFFSET = 9;       // the wide field starts nine cells after the label
+constexpr int WIDE_FIELD_OFFSET = 9; // the wide field starts nine cells after the label
 constexpr int LONG_FIELD_LENGTH = 8;
 constexpr int SMALL_FIELD_LENGTH = 4;
 
@@ -66,12 +66,13 @@ int32_t edit_wide_number(int col, int row, int32_t value, const char* label, int
     clear_strip(col, row, bg);
     input::flush_keys();
     char text[LONG_FIELD_LENGTH + 1] = {};
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(force_into(value, WIDE_MAXIMUM)));
+    std::snprintf(text, sizeof text, "%ld",
+                  static_cast<long>(force_into(value, data::NUMBER_LIMIT)));
     widgets::set_colours(15, bg);
     clear_strip(col, row, bg);
     console::console_printf_cell(col, row, "%s:", label);
     widgets::text_field(col + WIDE_FIELD_OFFSET, row, 15, bg, text, LONG_FIELD_LENGTH, true);
-    const auto typed = static_cast<int32_t>(force_into(text_to_number(text), WIDE_MAXIMUM));
+    const auto typed = static_cast<int32_t>(force_into(text_to_number(text), data::NUMBER_LIMIT));
     clear_strip(col, row, bg);
     return typed;
 }

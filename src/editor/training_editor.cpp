@@ -1,6 +1,7 @@
 #include "common/johab.h"
 #include "console/text_window.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
 #include "editor/field_text.h"
@@ -55,7 +56,7 @@ void edit_subject(int c, int j) {
     for (int k = 0; k < data::TRAINING_VALUE_COUNT; ++k) {
         const int col = FIRST_VALUE_COL + VALUE_SPACING * k;
         data::le32& value = d.training_values[c][j][k];
-        value = edit_long_number(col, row, 15, 1, value, "", 99999999);
+        value = edit_long_number(col, row, 15, 1, value, "", data::NUMBER_LIMIT);
         console::console_printf_cell(col, row, "%8ld", static_cast<long>(value.get()));
     }
 }

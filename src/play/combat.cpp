@@ -11,7 +11,6 @@
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "platform/clock.h"
-#include "play/command_line.h"
 #include "play/events.h"
 #include "play/exits.h"
 #include "play/johab_text.h"
@@ -97,7 +96,7 @@ void enemy_defeated(data::EnemyState& e, int kind) {
         show_luck_line();
     }
     if (const auto item = data::drop_item_of(d, kind)) {
-        s.item_count[*item] = s.item_count[*item].get() + 1; // no limit of 100 here
+        s.item_count[*item] = s.item_count[*item].get() + 1; // not held to ITEMS_HELD_LIMIT
         show_luck_line();
     }
     e.alive = 0;
@@ -214,19 +213,10 @@ void fight(int instance) {
 
 void fight_command() {
     for (;;) {
-        if (!anyone_alive_here()) {
-            console::console_puts("아무도 없습니다.\n"_jo);
-            break;
-        }
-        console::console_puts("\n");
-        console::console_puts("누구와 싸울까요?\n"_jo);
-        list_people_here();
-        read_command();
-        const std::string_view line(command_line, strnlen(command_line, COMMAND_LINE_SIZE));
+        const auto line = ask_whom(anyone_alive_here(), "누구와 싸울까요?\n"_jo);
+        if (!line) break;
         for (int kind = 0; kind < data::ENEMY_KIND_COUNT; ++kind) {
-            if (!data::enemy_exists(data::definitions, kind) ||
-                data::enemy_name(data::definitions, kind) != line)
-                continue;
+            if (!kind_named(kind, *line)) continue;
             data::EnemyState* e = first_alive_here(kind);
             if (!e) continue;
             print_separator();
@@ -235,7 +225,7 @@ void fight_command() {
             if (input::read_key(1) == input::KEY_ENTER)
                 fight(static_cast<int>(e - data::play_state.enemies));
         }
-        if (line.empty() || data::play_state.stamina.get() <= 0 || !anyone_alive_here()) break;
+        if (line->empty() || data::play_state.stamina.get() <= 0 || !anyone_alive_here()) break;
     }
     console::console_puts("\n");
 }

@@ -6,6 +6,7 @@
 #include "console/text_window.h"
 #include "data/data_file.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "data/lookups.h"
 #include "play/conditions.h"
 #include "play/exits.h"
@@ -19,13 +20,8 @@ namespace play {
 
 namespace {
 
-constexpr int32_t NUMBER_LIMIT = 99999999;
-constexpr int16_t ITEMS_HELD_LIMIT = 100;
-constexpr int32_t SATIETY_LIMIT = 100;
-
-void add_to(common::le32& field, int32_t gain) {
-    field = common::add32(field.get(), gain);
-}
+using data::ITEMS_HELD_LIMIT;
+using data::NUMBER_LIMIT;
 
 void print_talk(const data::PlaceRecord& r) {
     if (!r.talk_lines[0].present()) return;
@@ -39,13 +35,13 @@ void print_talk(const data::PlaceRecord& r) {
 
 void add_gains(const data::PlaceRecord& r) {
     data::PlayState& s = data::play_state;
-    add_to(s.strength, r.gain_strength.get());
-    add_to(s.agility, r.gain_agility.get());
-    add_to(s.defence, r.gain_defence.get());
-    add_to(s.stamina_limit, r.gain_stamina_limit.get());
-    add_to(s.money, r.gain_money.get());
-    add_to(s.stamina, r.gain_stamina.get());
-    add_to(s.satiety, r.gain_satiety.get());
+    common::add_to(s.strength, r.gain_strength.get());
+    common::add_to(s.agility, r.gain_agility.get());
+    common::add_to(s.defence, r.gain_defence.get());
+    common::add_to(s.stamina_limit, r.gain_stamina_limit.get());
+    common::add_to(s.money, r.gain_money.get());
+    common::add_to(s.stamina, r.gain_stamina.get());
+    common::add_to(s.satiety, r.gain_satiety.get());
 }
 
 // Switches turned on first, then off: one in both lists ends off.
@@ -127,7 +123,7 @@ void clamp_hero_numbers() {
     limit(s.stamina_limit, NUMBER_LIMIT);
     limit(s.money, NUMBER_LIMIT);
     limit(s.stamina, s.stamina_limit.get());
-    limit(s.satiety, SATIETY_LIMIT);
+    limit(s.satiety, data::SATIETY_FULL);
 }
 
 } // namespace play

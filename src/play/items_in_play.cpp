@@ -5,6 +5,7 @@
 #include "common/le.h"
 #include "console/text_window.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "data/lookups.h"
 #include "pictures/item_picture.h"
 #include "platform/clock.h"
@@ -22,7 +23,6 @@ using common::literals::operator""_jo;
 namespace {
 
 constexpr int PICTURE_X = 16, PICTURE_Y = 312;
-constexpr int32_t SATIETY_LIMIT = 100;
 constexpr int FOOD_FIRST = 10;
 constexpr int EATABLE_END = 20; // items 0-19 are eaten
 constexpr int GEAR_FIRST = 20;  // items 20-59 are equipped, ten to a page
@@ -58,10 +58,6 @@ bool exists(int item) {
 }
 int page_first(int page) {
     return GEAR_FIRST + data::ITEMS_PER_CATEGORY * page;
-}
-
-void add_to(common::le32& field, int32_t amount) {
-    field = common::add32(field.get(), amount);
 }
 
 bool any_held(int first, int end) {
@@ -128,10 +124,10 @@ bool eat_item(int item) {
     bool eaten = false;
     if (item < FOOD_FIRST) {
         eaten = s.stamina_limit.get() > s.stamina.get();
-        if (eaten) add_to(s.stamina, value_of(item));
+        if (eaten) common::add_to(s.stamina, value_of(item));
     } else {
-        eaten = s.satiety.get() < SATIETY_LIMIT;
-        if (eaten) add_to(s.satiety, value_of(item));
+        eaten = s.satiety.get() < data::SATIETY_FULL;
+        if (eaten) common::add_to(s.satiety, value_of(item));
     }
     if (eaten) s.item_count[item] = held(item) - 1;
     clamp_hero_numbers();
@@ -153,7 +149,7 @@ void unequip_page(int page) {
 void equip_item(int page, int item) {
     unequip_page(page);
     data::play_state.equipped[item] = 1;
-    add_to(data::play_state.*GEAR[page].number, value_of(item));
+    common::add_to(data::play_state.*GEAR[page].number, value_of(item));
 }
 
 void eat() {

@@ -8,6 +8,7 @@
 #include "console/text_window.h"
 #include "data/data_file.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "data/lookups.h"
 #include "data/save_game_file.h"
 #include "platform/clock.h"
@@ -68,7 +69,7 @@ void set_up_new_game() {
     s.stamina_limit = at_least_one(d.hero_start_stats[data::STAT_STAMINA_LIMIT]);
     s.money = at_least_one(d.hero_start_stats[data::STAT_MONEY]);
     s.stamina = s.stamina_limit.get();
-    s.satiety = 100;
+    s.satiety = data::SATIETY_FULL;
 }
 
 void place_hero_on_map() {

@@ -5,6 +5,7 @@
 #include "common/le.h"
 #include "console/text_window.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "data/lookups.h"
 #include "pictures/item_picture.h"
 #include "play/command_line.h"
@@ -21,8 +22,6 @@ using common::literals::operator""_jo;
 
 namespace {
 
-constexpr int16_t HELD_LIMIT = 100;
-constexpr int32_t MONEY_LIMIT = 99999999;
 constexpr int PICTURE_X = 16, PICTURE_Y = 320;
 
 enum ListMode : int { BUYING = 0, SELLING = 1 };
@@ -107,7 +106,7 @@ bool buy(int item) {
     data::PlayState& s = data::play_state;
     common::le16& held = s.item_count[item];
     const int32_t price = price_in(item, BUYING);
-    if (s.money.get() < price || held.get() >= HELD_LIMIT) return false;
+    if (s.money.get() < price || held.get() >= data::ITEMS_HELD_LIMIT) return false;
     held = held.get() + 1;
     s.money = common::sub32(s.money.get(), price);
     show_status_values();
@@ -117,7 +116,7 @@ bool buy(int item) {
 bool sell(int item) {
     data::PlayState& s = data::play_state;
     common::le16& held = s.item_count[item];
-    if (s.money.get() >= MONEY_LIMIT || held.get() <= 0) return false;
+    if (s.money.get() >= data::NUMBER_LIMIT || held.get() <= 0) return false;
     held = held.get() - 1;
     s.money = common::add32(s.money.get(), price_in(item, SELLING));
     clamp_hero_numbers();

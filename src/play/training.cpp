@@ -44,10 +44,6 @@ void show_training_list(int centre, const SubjectList& list) {
     }
 }
 
-void add_to(common::le32& field, int32_t amount) {
-    field = common::add32(field.get(), amount);
-}
-
 } // namespace
 
 SubjectList training_list(int centre) {
@@ -63,10 +59,10 @@ bool train(int centre, int subject) {
     data::PlayState& s = data::play_state;
     const int32_t fee = gain(centre, subject, data::TRAIN_FEE);
     if (s.money.get() < fee) return false;
-    add_to(s.strength, gain(centre, subject, data::TRAIN_STRENGTH));
-    add_to(s.agility, gain(centre, subject, data::TRAIN_AGILITY));
-    add_to(s.defence, gain(centre, subject, data::TRAIN_DEFENCE));
-    add_to(s.stamina_limit, gain(centre, subject, data::TRAIN_STAMINA_LIMIT));
+    common::add_to(s.strength, gain(centre, subject, data::TRAIN_STRENGTH));
+    common::add_to(s.agility, gain(centre, subject, data::TRAIN_AGILITY));
+    common::add_to(s.defence, gain(centre, subject, data::TRAIN_DEFENCE));
+    common::add_to(s.stamina_limit, gain(centre, subject, data::TRAIN_STAMINA_LIMIT));
     s.money = common::sub32(s.money.get(), fee);
     clamp_hero_numbers();
     show_status_values();
