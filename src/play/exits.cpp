@@ -10,8 +10,8 @@ namespace play {
 
 namespace {
 
-constexpr int STEP_COLUMN[DIRECTION_COUNT] = {1, -1, 0, 0};
-constexpr int STEP_ROW[DIRECTION_COUNT] = {0, 0, 1, -1};
+static_assert(2 * EXIT_OPEN + 8 == 10 && 2 * EXIT_BLOCKED + 8 == 12,
+              "the compass colours follow from the exit values");
 
 constexpr int ARROW_POINTS = 5;
 constexpr int ARROWS[DIRECTION_COUNT][ARROW_POINTS * 2] = {
@@ -53,6 +53,9 @@ void draw_compass() {
     gfx::bar(15, 420, 63, 468);
     for (int d = 0; d < DIRECTION_COUNT; ++d) {
         if (exits[d] <= 0) continue;
+        // Kept on purpose: the colour is worked out from the exit's value, so
+        // the exit constants keep theirs (open 10 light green, blocked 12
+        // light red).
         const int colour = 2 * exits[d] + 8;
         gfx::setcolor(colour);
         gfx::setfillstyle(gfx::SOLID_FILL, colour);

@@ -15,22 +15,8 @@ bool step(int direction) {
     const auto* exit = data::at(exits, direction);
     if (!exit || *exit != EXIT_OPEN) return false;
     data::PlayState& s = data::play_state;
-    switch (direction) {
-    case EAST:
-        s.column = s.column.get() + 1;
-        break;
-    case WEST:
-        s.column = s.column.get() - 1;
-        break;
-    case SOUTH:
-        s.row = s.row.get() + 1;
-        break;
-    case NORTH:
-        s.row = s.row.get() - 1;
-        break;
-    default:
-        return false;
-    }
+    s.column = s.column.get() + STEP_COLUMN[direction];
+    s.row = s.row.get() + STEP_ROW[direction];
     return true;
 }
 

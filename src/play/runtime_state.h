@@ -29,6 +29,9 @@ extern char save_path[SAVE_PATH_SIZE];
 // Exits of the hero's cell: east, west, south, north.
 enum Direction : int { EAST = 0, WEST = 1, SOUTH = 2, NORTH = 3 };
 constexpr int DIRECTION_COUNT = 4;
+// The step to the neighbouring cell in each direction.
+constexpr int STEP_COLUMN[DIRECTION_COUNT] = {1, -1, 0, 0};
+constexpr int STEP_ROW[DIRECTION_COUNT] = {0, 0, 1, -1};
 constexpr int16_t EXIT_NONE = 0; // edge of the map or a wall
 constexpr int16_t EXIT_OPEN = 1;
 constexpr int16_t EXIT_BLOCKED = 2; // the neighbour's event bars the way

@@ -18,8 +18,6 @@ using common::literals::operator""_jo;
 namespace {
 
 // A direction comes up on a tick for draws 0-3, in the order of the exits.
-constexpr int STEP_COLUMN[DIRECTION_COUNT] = {1, -1, 0, 0};
-constexpr int STEP_ROW[DIRECTION_COUNT] = {0, 0, 1, -1};
 constexpr std::string_view WENT_WORDS[DIRECTION_COUNT] = {JO<"동">.view(), JO<"서">.view(),
                                                           JO<"남">.view(), JO<"북">.view()};
 constexpr std::string_view CAME_WORDS[DIRECTION_COUNT] = {JO<"서">.view(), JO<"동">.view(),
