@@ -5,7 +5,9 @@
 #include "console/text_window.h"
 #include "data/globals.h"
 #include "data/lookups.h"
+#include "play/command_line.h"
 #include "play/johab_text.h"
+#include "play/typed_line.h"
 #include "widgets/colours.h"
 
 namespace play {
@@ -35,6 +37,23 @@ void list_people_here() {
         if (++listed % 2 == 0) console::console_puts("\n");
     }
     if (listed % 2 == 1) console::console_puts("\n");
+}
+
+std::optional<std::string_view> ask_whom(bool anyone, const char* question) {
+    if (!anyone) {
+        console::console_puts("아무도 없습니다.\n"_jo);
+        return std::nullopt;
+    }
+    console::console_puts("\n");
+    console::console_puts(question);
+    list_people_here();
+    read_command();
+    return typed_line();
+}
+
+bool kind_named(int kind, std::string_view name) {
+    return data::enemy_exists(data::definitions, kind) &&
+           data::enemy_name(data::definitions, kind) == name;
 }
 
 void show_place() {

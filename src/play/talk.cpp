@@ -1,13 +1,11 @@
 #include "play/talk.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "console/text_window.h"
 #include "data/counts.h"
 #include "data/globals.h"
 #include "data/lookups.h"
-#include "play/command_line.h"
 #include "play/johab_text.h"
 #include "play/place_view.h"
 #include "play/play_screen.h"
@@ -51,23 +49,12 @@ void hear(int kind) {
 
 void talk() {
     for (;;) {
-        if (!anyone_here()) {
-            console::console_puts("아무도 없습니다.\n"_jo);
-            break;
-        }
-        console::console_puts("\n");
-        console::console_puts("누구와 대화할까요?\n"_jo);
-        list_people_here();
-        read_command();
-        const std::string_view line(command_line, strnlen(command_line, COMMAND_LINE_SIZE));
-        for (int kind = 0; kind < data::ENEMY_KIND_COUNT; ++kind) {
-            if (!data::enemy_exists(data::definitions, kind) ||
-                data::enemy_name(data::definitions, kind) != line || !kind_here(kind))
-                continue;
-            hear(kind);
-        }
+        const auto line = ask_whom(anyone_here(), "누구와 대화할까요?\n"_jo);
+        if (!line) break;
+        for (int kind = 0; kind < data::ENEMY_KIND_COUNT; ++kind)
+            if (kind_named(kind, *line) && kind_here(kind)) hear(kind);
         print_newlines(2);
-        if (line.empty()) break;
+        if (line->empty()) break;
     }
     print_newlines(2);
 }
