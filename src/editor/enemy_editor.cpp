@@ -4,10 +4,12 @@
 #include "console/text_window.h"
 #include "data/counts.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "data/lookups.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
 #include "editor/field_text.h"
+#include "editor/item_list.h"
 #include "editor/number_fields.h"
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr int KINDS_PER_PAGE = 6;
 constexpr int LAST_PAGE = data::ENEMY_KIND_COUNT / KINDS_PER_PAGE - 1;
 constexpr int FORM_COL = 15;
-constexpr int32_t LONG_MAXIMUM = 99999999;
 constexpr int TALK_LENGTH = 58;
 
 void draw_frame() {
@@ -60,7 +61,7 @@ void show_page(int page) {
 
 int32_t edit_long(int row, const char* label, data::le32& field) {
     field = edit_long_number(FORM_COL, row, widgets::WHITE, widgets::LIGHT_BLUE, field.get(), label,
-                             LONG_MAXIMUM);
+                             data::NUMBER_LIMIT);
     return field.get();
 }
 
@@ -83,16 +84,7 @@ void show_drop_item(int k) {
 void choose_drop_item(int k) {
     show_drop_item(k);
     widgets::outline(416, 138, 592, 326, widgets::BLACK);
-    // The names as terminated strings: a name read from a file may fill its field.
-    PrintableText<21> names[data::ITEM_COUNT];
-    const char* items[data::ITEM_COUNT];
-    for (int i = 0; i < data::ITEM_COUNT; ++i) {
-        names[i] = printable(data::definitions.item_names[i]);
-        items[i] = names[i].text;
-    }
-    const int8_t chosen =
-        widgets::scrolling_list(54, 10, widgets::BLACK, widgets::LIGHT_CYAN, widgets::YELLOW,
-                                widgets::RED, 10, data::ITEM_COUNT, items);
+    const int8_t chosen = pick_item(54, 10);
     uint8_t& drop = data::definitions.enemy_drop_item[k];
     if (chosen == widgets::LIST_DELETE)
         drop = 0;
@@ -127,9 +119,9 @@ void edit_kind(int page, int slot) {
     d.enemy_respawns[k] = edit_flag(17, "적의환생(=1): "_jo, d.enemy_respawns[k], 1);
     d.enemy_picks_fights[k] = edit_flag(18, "싸움걸기(=1): "_jo, d.enemy_picks_fights[k], 1);
     d.enemy_switch_on_defeat[k] =
-        edit_flag(19, "제거시 게임스위치ON: "_jo, d.enemy_switch_on_defeat[k], 99);
+        edit_flag(19, "제거시 게임스위치ON: "_jo, d.enemy_switch_on_defeat[k], data::SWITCH_LIMIT);
     d.enemy_switch_on_talk[k] =
-        edit_flag(20, "대화시 게임스위치ON: "_jo, d.enemy_switch_on_talk[k], 99);
+        edit_flag(20, "대화시 게임스위치ON: "_jo, d.enemy_switch_on_talk[k], data::SWITCH_LIMIT);
 
     choose_drop_item(k);
 

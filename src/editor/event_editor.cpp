@@ -6,8 +6,10 @@
 #include "console/text_window.h"
 #include "data/counts.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "data/lookups.h"
 #include "editor/field_text.h"
+#include "editor/item_list.h"
 #include "editor/number_fields.h"
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
@@ -30,9 +32,9 @@ using widgets::WHITE;
 constexpr int LIST_COL = 4, FIRST_ROW = 3;
 constexpr int NUMBER_COL = 24;
 constexpr int TALK_LENGTH = 48;
-constexpr int32_t LONG_MAXIMUM = 99999999;
-constexpr int16_t SMALL_MAXIMUM = 9999;
-constexpr int SWITCH_MAXIMUM = 99;
+using data::NUMBER_LIMIT;
+using data::SMALL_NUMBER_LIMIT;
+using data::SWITCH_LIMIT;
 constexpr int MOVE_OFFSET = 100; // a move byte holds the column or row (1-20) + 100
 constexpr size_t ITEM_LABEL_LENGTH = 20;
 
@@ -161,7 +163,7 @@ void edit_switches(int line, uint8_t (&switches)[data::SWITCH_SLOTS]) {
     constexpr int COLUMNS[data::SWITCH_SLOTS] = {23, 29, 35};
     for (int i = 0; i < data::SWITCH_SLOTS; ++i) {
         int16_t value = switches[i];
-        widgets::number_field(COLUMNS[i], row_of(line) - 1, 1, SWITCH_MAXIMUM, 0, value, true);
+        widgets::number_field(COLUMNS[i], row_of(line) - 1, 1, SWITCH_LIMIT, 0, value, true);
         switches[i] = static_cast<uint8_t>(value);
     }
 }
@@ -170,7 +172,7 @@ void edit_switches(int line, uint8_t (&switches)[data::SWITCH_SLOTS]) {
 // in the byte (kept for file compatibility; see keep_move_byte).
 void edit_move_byte(int col, uint8_t& b) {
     int16_t value = static_cast<int16_t>(static_cast<int8_t>(b) - MOVE_OFFSET);
-    widgets::number_field(col, row_of(MOVE) - 1, 1, SWITCH_MAXIMUM, 0, value, true);
+    widgets::number_field(col, row_of(MOVE) - 1, 1, SWITCH_LIMIT, 0, value, true);
     b = static_cast<uint8_t>(value + MOVE_OFFSET);
 }
 
@@ -179,23 +181,6 @@ uint8_t flipped(uint8_t flag) {
 }
 
 } // namespace
-
-void choose_item(int col, int row, int8_t& slot) {
-    // The names as terminated strings: a name read from a file may fill its field.
-    PrintableText<21> names[data::ITEM_COUNT];
-    const char* items[data::ITEM_COUNT];
-    for (int i = 0; i < data::ITEM_COUNT; ++i) {
-        names[i] = printable(data::definitions.item_names[i]);
-        items[i] = names[i].text;
-    }
-    const int8_t chosen =
-        widgets::scrolling_list(col, row, widgets::BLACK, widgets::LIGHT_CYAN, widgets::YELLOW, RED,
-                                10, data::ITEM_COUNT, items);
-    if (chosen == widgets::LIST_DELETE)
-        slot = -1;
-    else if (data::item_index(chosen))
-        slot = chosen;
-}
 
 int16_t highlight_and_read_key(int line) {
     const int left = 16, top = 16 * line + 32, right = 167, bottom = 16 * line + 47;
@@ -216,11 +201,11 @@ void edit_event_field(int line) {
         edit_talk(r);
     } else if (line >= MONEY && line <= STAMINA_LIMIT) {
         common::le32& gain = gain_of(r, line);
-        gain = edit_long_number(NUMBER_COL, row_of(line), WHITE, RED, gain.get(), "", LONG_MAXIMUM);
+        gain = edit_long_number(NUMBER_COL, row_of(line), WHITE, RED, gain.get(), "", NUMBER_LIMIT);
     } else if (line == SATIETY || line == STAMINA) {
         common::le16& gain = line == SATIETY ? r.gain_satiety : r.gain_stamina;
-        gain =
-            edit_small_number(NUMBER_COL, row_of(line), WHITE, RED, gain.get(), "", SMALL_MAXIMUM);
+        gain = edit_small_number(NUMBER_COL, row_of(line), WHITE, RED, gain.get(), "",
+                                 SMALL_NUMBER_LIMIT);
     } else if (line == PASSAGE) {
         r.blocks_passage = flipped(r.blocks_passage);
     } else if (line == ONCE) {

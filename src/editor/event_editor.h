@@ -18,8 +18,4 @@ void edit_event_field(int line);
 // Shows list line `line` inverted while a key is read; returns the key.
 int16_t highlight_and_read_key(int line);
 
-// The pick list of the 60 item names at the cell: Enter stores the chosen
-// item in `slot`, DEL stores -1 (none), ESC keeps it.
-void choose_item(int col, int row, int8_t& slot);
-
 } // namespace editor

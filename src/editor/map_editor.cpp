@@ -28,14 +28,10 @@ int16_t placement_top = 0;
 namespace {
 
 constexpr int LIGHT_GREEN = 10;
-constexpr int MAP_LEFT = 100, MAP_TOP = 100;
 constexpr int LIST_COL = 45, LIST_ROW = 12, LIST_LINES = 5;
-constexpr int NAME_COL = 56, NAME_ROW = 8, NAME_WIDTH = 20;
 constexpr int TOP_MIN = -2, TOP_MAX = data::ENEMY_INSTANCE_COUNT - 3;
 
 constexpr auto NO_KIND = "< 적번호 선택안됨 >"_jo;
-constexpr auto WALL = "벽"_jo;
-constexpr auto PATH = "길"_jo;
 
 void draw_cell(int left, int top, int index, int colour) {
     gfx::setfillstyle(gfx::SOLID_FILL, colour);
@@ -84,18 +80,6 @@ void place_selected(int x, int y) {
     edit_changed = 1;
 }
 
-void show_status(const MapCursor& c) {
-    const int cell = c.cell();
-    const auto name = printable(data::definitions.place_names[cell]);
-    widgets::put_field_cell(NAME_COL, NAME_ROW, widgets::RED, widgets::YELLOW, name.text,
-                            NAME_WIDTH);
-    // Only a path can be entered in play, so any other byte shows as a wall.
-    const bool path = data::definitions.map_cells[cell] == 1;
-    widgets::set_colours(widgets::WHITE, widgets::BLUE);
-    console::console_printf_cell(45, 7, "MAPNUM:%3d   X:%2d   Y:%2d   [%s]", cell + 1, c.x - 9,
-                                 c.y - 9, path ? PATH.c_str() : WALL.c_str());
-}
-
 // One key of the editor; false for F10.
 bool handle_key(MapCursor& c, int16_t key) {
     if (move_map_cursor(c, key)) return true;
@@ -103,13 +87,13 @@ bool handle_key(MapCursor& c, int16_t key) {
     case input::KEY_SPACE: {
         uint8_t& cell = data::definitions.map_cells[c.cell()];
         cell = static_cast<uint8_t>((cell + 1) & 1);
-        draw_cell(MAP_LEFT, MAP_TOP, c.cell(), cell == 1 ? LIGHT_GREEN : widgets::RED);
+        draw_cell(OVERVIEW_LEFT, OVERVIEW_TOP, c.cell(), cell == 1 ? LIGHT_GREEN : widgets::RED);
         edit_changed = 1;
         break;
     }
     case input::KEY_TAB:
-        edit_text_field(NAME_COL, NAME_ROW, widgets::WHITE, widgets::RED,
-                        data::definitions.place_names[c.cell()], NAME_WIDTH, true);
+        edit_text_field(PLACE_NAME_COL, PLACE_NAME_ROW, widgets::WHITE, widgets::RED,
+                        data::definitions.place_names[c.cell()], PLACE_NAME_WIDTH, true);
         edit_changed = 1;
         break;
     case input::KEY_PGUP:
@@ -197,7 +181,7 @@ void run_map_editor() {
     widgets::save_and_set_colours(widgets::WHITE, widgets::BLUE);
     console::clear_window();
     draw_frame();
-    draw_map_overview(MAP_LEFT, MAP_TOP);
+    draw_map_overview(OVERVIEW_LEFT, OVERVIEW_TOP);
     draw_fixed_texts();
     show_placement_list(LIST_SHOW);
 
@@ -206,7 +190,7 @@ void run_map_editor() {
         if (!input::key_pending()) continue;
         draw_map_cursor(cursor, widgets::BLUE);
         running = handle_key(cursor, input::read_key(0));
-        show_status(cursor);
+        show_cell_status(cursor);
         draw_map_cursor(cursor, widgets::WHITE);
     }
     widgets::restore_colours();

@@ -5,11 +5,13 @@
 #include "data/counts.h"
 #include "data/data_file.h"
 #include "data/globals.h"
+#include "data/limits.h"
 #include "data/lookups.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
 #include "editor/event_editor.h"
 #include "editor/field_text.h"
+#include "editor/item_list.h"
 #include "editor/map_cursor.h"
 #include "editor/map_editor.h"
 #include "editor/number_fields.h"
@@ -30,12 +32,8 @@ using common::literals::operator""_jo;
 using widgets::BLUE;
 using widgets::WHITE;
 
-constexpr int MAP_LEFT = 100, MAP_TOP = 100;
-constexpr int NAME_COL = 56, NAME_ROW = 8, NAME_WIDTH = 20;
 constexpr int ITEM_LIST_COL = 48, ITEM_LIST_ROW = 13;
 constexpr int SLOT_COL = 45, FIRST_SLOT_ROW = 5;
-constexpr int16_t SWITCH_MAXIMUM = 99;
-constexpr int32_t MONEY_MAXIMUM = 99999999;
 
 enum Entry { MONEY, ITEMS, TRIGGER, SWITCH, EVENT, LEAVE, ENTRY_COUNT };
 
@@ -44,18 +42,7 @@ void draw_frame() {
     static constexpr auto HELP = "필요한 맵위치로 이동후 엔터하면 세부메뉴 선택됨"_jo;
     const char* const lines[] = {TITLE.c_str(), HELP.c_str(), ""};
     widgets::draw_screen_frame(lines);
-    draw_map_overview(MAP_LEFT, MAP_TOP);
-}
-
-void show_status(const MapCursor& c) {
-    const int cell = c.cell();
-    widgets::put_field_cell(NAME_COL, NAME_ROW, widgets::RED, widgets::YELLOW,
-                            printable(data::definitions.place_names[cell]).text, NAME_WIDTH);
-    // Only a path can be entered in play, so any other byte shows as a wall.
-    const bool path = data::definitions.map_cells[cell] == 1;
-    widgets::set_colours(WHITE, BLUE);
-    console::console_printf_cell(45, 7, "MAPNUM:%3d   X:%2d   Y:%2d   [%s]", cell + 1, c.x - 9,
-                                 c.y - 9, path ? "길"_jo.c_str() : "벽"_jo.c_str());
+    draw_map_overview(OVERVIEW_LEFT, OVERVIEW_TOP);
 }
 
 // --- The cell's conditions -------------------------------------------------
@@ -108,8 +95,8 @@ void edit_trigger(int cell) {
 void edit_needed_switch(int cell) {
     uint8_t& needed = data::definitions.place_need_switch[cell];
     console::console_printf_cell(2, 23, "현재 게임진행스위치 %d 번 ON 일경우 실행"_jo, needed);
-    needed = static_cast<uint8_t>(edit_small_number(2, 25, WHITE, BLUE, needed,
-                                                    "게임진행 스위치(1~99): "_jo, SWITCH_MAXIMUM));
+    needed = static_cast<uint8_t>(edit_small_number(
+        2, 25, WHITE, BLUE, needed, "게임진행 스위치(1~99): "_jo, data::SWITCH_LIMIT));
 }
 
 } // namespace
@@ -182,7 +169,7 @@ void run_map_event_editor() {
             move_map_cursor(c, key);
         }
         draw_map_cursor(c, WHITE);
-        show_status(c);
+        show_cell_status(c);
     }
     widgets::restore_colours();
 }
