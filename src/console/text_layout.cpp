@@ -26,6 +26,9 @@ void layout_text(const FrameRect& frame, int x, int y, uint16_t limit, const cha
     TextWindow& w = current_window();
     const int cw = w.cell_width, ch = w.cell_height;
     const int tab = w.tab_cells * cw;
+    // Kept on purpose: the pull-back tests > 0x80 where the drawing below
+    // tests >= 0x80, so a text starting with the byte 0x80 is pulled back by
+    // one cell, not two.
     if (x >= frame.width) x = frame.width - cw * (s[0] > 0x80 ? 2 : 1);
     if (y >= frame.height) y = frame.height - ch;
     int px = frame.left + x;
