@@ -1,10 +1,100 @@
 #!/usr/bin/env bash
-# Source rules: SDL stays behind src/platform/.
+# Source rules: every #include of every file in src/ keeps to the layering in
+# src/LAYERS, and SDL headers stay behind src/platform/ in the whole tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bad=$(grep -rlE '#\s*include\s*[<"]SDL' src tests bench tools 2>/dev/null | grep -v '^src/platform/' || true)
-if [ -n "$bad" ]; then
-  echo "SDL headers included outside src/platform/:" >&2
-  echo "$bad" >&2
-  exit 1
-fi
+
+declare -A below    # folder -> the folders its line names
+declare -A header   # restricted header -> the folders that may include it
+while IFS= read -r line; do
+  line="${line%%#*}"
+  [[ "$line" =~ ^[[:space:]]*$ ]] && continue
+  if [[ "$line" =~ ^([^=:[:space:]]+)[[:space:]]*=(.*)$ ]]; then
+    header["${BASH_REMATCH[1]}"]="$(echo ${BASH_REMATCH[2]})"
+  elif [[ "$line" =~ ^([a-z_.]+):(.*)$ ]]; then
+    below["${BASH_REMATCH[1]}"]="$(echo ${BASH_REMATCH[2]})"
+  else
+    echo "src/LAYERS: cannot read line: $line" >&2
+    exit 1
+  fi
+done <src/LAYERS
+
+# What a folder may include: itself, the folders on its line and, in turn,
+# what those may include.
+declare -A reach
+reach_of() {
+  local start="$1" seen=" $1 " todo=("$1") f d
+  while ((${#todo[@]})); do
+    f="${todo[0]}"
+    todo=("${todo[@]:1}")
+    for d in ${below[$f]:-}; do
+      if [ -z "${below[$d]+set}" ]; then
+        echo "src/LAYERS: $f names $d, which has no line of its own" >&2
+        exit 1
+      fi
+      [[ "$seen" == *" $d "* ]] && continue
+      seen+="$d "
+      todo+=("$d")
+    done
+  done
+  reach[$start]="$seen"
+}
+for f in "${!below[@]}"; do reach_of "$f"; done
+
+failed=0
+fail() {
+  echo "$1" >&2
+  failed=1
+}
+
+# Every folder of src/ and every file directly in it has a line.
+for d in src/*/; do
+  d="${d#src/}"
+  d="${d%/}"
+  [ -n "${below[$d]+set}" ] || fail "src/$d/ has no line in src/LAYERS"
+done
+for f in src/*.cpp src/*.h; do
+  [ -e "$f" ] || continue
+  [ -n "${below[${f#src/}]+set}" ] || fail "$f has no line in src/LAYERS"
+done
+
+# One line per include: file, the included name with its brackets.
+while IFS=: read -r file _ inc; do
+  rel="${file#src/}"
+  if [[ "$rel" == */* ]]; then owner="${rel%%/*}"; else owner="$rel"; fi
+  name="${inc#?}"
+  name="${name%?}"
+  if [[ "$inc" == \"* ]]; then
+    if [[ "$name" != */* ]]; then
+      fail "$file: #include \"$name\" names no folder"
+      continue
+    fi
+    target="${name%%/*}"
+    if [ -z "${below[$target]+set}" ] || [ ! -e "src/$name" ]; then
+      fail "$file: #include \"$name\" is no header of src/"
+      continue
+    fi
+    if [[ "${reach[$owner]:-}" != *" $target "* ]]; then
+      fail "$file: $owner may not include \"$name\" (see src/LAYERS)"
+      continue
+    fi
+  fi
+  for h in "${!header[@]}"; do
+    if [[ "$h" == \<* ]]; then
+      [[ "$inc" == "$h"* ]] || continue
+    else
+      [[ "$inc" == "\"$h\"" ]] || continue
+    fi
+    hdir="${h#<}"
+    hdir="${hdir%%/*}"
+    [ "$owner" = "$hdir" ] && continue
+    [[ " ${header[$h]} " == *" $owner "* ]] ||
+      fail "$file: $owner may not include $inc (see src/LAYERS)"
+  done
+done < <(grep -rHoE '^\s*#\s*include\s*[<"][^>"]+[>"]' src | sed -E 's/:\s*#\s*include\s*/::/')
+
+# Outside src/, SDL is for nobody.
+bad=$(grep -rlE '#\s*include\s*[<"]SDL' tests bench tools 2>/dev/null || true)
+[ -z "$bad" ] || fail "SDL headers included outside src/platform/:"$'\n'"$bad"
+
+exit "$failed"
