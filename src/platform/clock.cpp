@@ -77,11 +77,13 @@ void wait_next_tick() {
     if (detail::headless()) {
         if (g_ticks.next_us > now) detail::advance_virtual_us(g_ticks.next_us - now);
         host_pump();
-        return;
+    } else {
+        host_pump();
+        now = detail::now_us();
+        if (now < g_ticks.next_us) host_sleep_us(g_ticks.next_us - now);
     }
-    host_pump();
-    now = detail::now_us();
-    if (now < g_ticks.next_us) host_sleep_us(g_ticks.next_us - now);
+    // The keyboard test that follows may wait for a key until the next tick.
+    detail::tick_taken(g_ticks.next_us + period);
 }
 
 uint32_t random_seed() {

@@ -12,6 +12,7 @@
 #include "platform/host_internal.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
+#include "platform/pacing.h"
 #include "platform/surface.h"
 #include "platform/transcript_file.h"
 #include "platform/window.h"
@@ -24,11 +25,13 @@ namespace {
 constexpr uint64_t SCRIPT_KEY_GAP_US = 50000;
 // A poll that found no key advances virtual time by this much.
 constexpr uint64_t EMPTY_POLL_US = 1000;
-// A poll that found nothing waits this long for a host event: long enough
-// to cost next to no CPU, short enough that blinking and polls keep pace.
-constexpr uint64_t IDLE_WAIT_US = 10000;
-// At most one present per display frame.
+// At most one look at the screen for changes, and one present, per
+// display frame.
 constexpr uint64_t FRAME_US = 1000000 / 60;
+// Host events are fetched at most this often (each wait and poll asks).
+constexpr uint64_t PUMP_GAP_US = 1000;
+// A menu's wait for a host event is never shorter than this.
+constexpr uint64_t MIN_MENU_WAIT_US = 1000;
 
 struct Host {
     HostOptions options;
@@ -36,8 +39,11 @@ struct Host {
     bool window_open = false;
     bool graphics_shown = false;
     uint64_t virtual_us = 0;
-    uint64_t last_present_us = 0;
+    uint64_t last_look_us = 0; // when the screen was last compared with the window
+    uint64_t last_pump_us = 0;
+    bool pump_now = false; // a wait ended: fetch the events it woke for
     uint32_t presented_generation = ~0u;
+    pacing::Pacing pacing;
     std::vector<ScriptEvent> script;
     size_t script_pos = 0;
     uint64_t last_key_us = 0;
@@ -126,19 +132,38 @@ void feed_script(bool blocking) {
     }
 }
 
+// Only rows that really changed are presented: redrawing the same pixels
+// (a status panel refreshed every tick) marks the surface changed, and a
+// small change should not cost a whole frame.
 void present_if_due(bool force) {
     Host& h = g_host;
     if (!h.window_open || !h.graphics_shown) return;
     if (!force && h.presented_generation == screen_generation()) return;
     uint64_t now = window::now_us();
-    if (!force && now - h.last_present_us < FRAME_US) return;
+    if (!force && now - h.last_look_us < FRAME_US) return;
+    h.last_look_us = now;
     h.presented_generation = screen_generation();
-    // Redrawing the same pixels (a status panel refreshed every tick) marks
-    // the surface changed; only a real change is worth a present.
-    if (!force && std::memcmp(&h.shown, &screen(), sizeof(Surface)) == 0) return;
-    std::memcpy(&h.shown, &screen(), sizeof(Surface));
-    window::present();
-    h.last_present_us = now;
+    const Surface& s = screen();
+    int first = 0, end = SCREEN_HEIGHT;
+    if (!force) {
+        while (first < end &&
+               std::memcmp(h.shown.pixels[first], s.pixels[first], SCREEN_WIDTH) == 0)
+            ++first;
+        while (end > first &&
+               std::memcmp(h.shown.pixels[end - 1], s.pixels[end - 1], SCREEN_WIDTH) == 0)
+            --end;
+        if (first == end) return;
+    }
+    std::memcpy(h.shown.pixels[first], s.pixels[first], size_t(end - first) * SCREEN_WIDTH);
+    window::present_rows(h.shown, first, end);
+}
+
+// When the next present is due, if a change waits to be shown (else 0).
+uint64_t present_due_us() {
+    const Host& h = g_host;
+    if (!h.window_open || !h.graphics_shown || h.presented_generation == screen_generation())
+        return 0;
+    return h.last_look_us + FRAME_US;
 }
 
 // Starts from a fresh host state every time, so a test process that starts
@@ -205,21 +230,42 @@ uint8_t live_held_bits() {
 }
 
 void poll_keyboard(bool blocking) {
+    if (blocking) pacing::tick_left(g_host.pacing);
     host_pump();
     if (headless()) feed_script(blocking);
     if (blocking && g_host.quit_requested) throw QuitRequested{};
 }
 
 void idle_after_empty_poll() {
-    ++g_host.empty_polls;
-    host_idle();
+    Host& h = g_host;
+    ++h.empty_polls;
+    if (h.options.headless) {
+        // Virtual time moves as the window's real time would, at most by
+        // one poll's worth.
+        h.virtual_us += pacing::empty_test_wait_us(h.pacing, h.virtual_us, EMPTY_POLL_US);
+        return;
+    }
+    if (!h.window_open) return;
+    present_if_due(false);
+    const uint64_t now = window::now_us();
+    const uint64_t menu = pacing::menu_wait_us(now, present_due_us(), MIN_MENU_WAIT_US);
+    const uint64_t wait = pacing::empty_test_wait_us(h.pacing, now, menu);
+    if (wait == 0) return;
+    window::wait_for_event_us(wait);
+    h.pump_now = true;
+}
+
+void tick_taken(uint64_t next_tick_us) {
+    pacing::tick_taken(g_host.pacing, next_tick_us);
 }
 
 void key_taken() {
     g_host.empty_polls = 0;
+    pacing::tick_left(g_host.pacing);
 }
 void delay_ran() {
     g_host.empty_polls = 0;
+    pacing::tick_left(g_host.pacing);
 }
 
 void host_tone(unsigned hz) {
@@ -284,17 +330,13 @@ bool host_is_headless() {
 void host_pump() {
     Host& h = g_host;
     if (!h.window_open) return;
-    if (!window::pump()) quit_seen();
-    present_if_due(false);
-}
-
-void host_idle() {
-    if (g_host.options.headless) {
-        g_host.virtual_us += EMPTY_POLL_US;
-        return;
+    const uint64_t now = window::now_us();
+    if (h.pump_now || now - h.last_pump_us >= PUMP_GAP_US) {
+        h.pump_now = false;
+        h.last_pump_us = now;
+        if (!window::pump()) quit_seen();
     }
-    host_pump();
-    if (g_host.window_open) window::wait_for_event_us(IDLE_WAIT_US);
+    present_if_due(false);
 }
 
 void host_sleep_us(uint64_t us) {

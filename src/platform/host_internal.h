@@ -9,8 +9,11 @@ namespace platform::detail {
 // screen presented when due and, headless, the key script fed. A blocking
 // read on an empty buffer lets the script's next key in when it is due.
 void poll_keyboard(bool blocking);
-// A test found no key: the program is polling, so give up the CPU briefly.
+// A test found no key: the program is polling, so give up the CPU for as
+// long as the pacing allows (see pacing.h).
 void idle_after_empty_poll();
+// The play loop took its tick; the next one is due at next_tick_us.
+void tick_taken(uint64_t next_tick_us);
 // The program took a key out of the buffer.
 void key_taken();
 // A delay ran: the next test is a fresh look at the keyboard.

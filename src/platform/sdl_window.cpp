@@ -1,9 +1,11 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -17,15 +19,22 @@ namespace platform::window {
 
 namespace {
 
+// The window is drawn through SDL's plain window surface (shared memory
+// with the X server, no GPU and no GL stack): an indexed 640 x 480 screen
+// needs nothing more, and it starts and presents faster that way.
 struct Window {
     SDL_Window* win = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    // What the window surface was last drawn for: when the surface, its size
+    // or its format changes, the whole window is drawn again.
+    SDL_Surface* drawn_surface = nullptr;
+    int drawn_w = 0, drawn_h = 0;
+    uint32_t drawn_format = 0;
+    uint32_t mapped[16];            // the palette in the window surface's format
+    SDL_Surface* staging = nullptr; // for window surfaces that are not 32-bit
     SDL_AudioDeviceID audio = 0;
     int audio_rate = 44100;
     bool fullscreen = false;
     uint8_t toggles = 0;
-    uint32_t argb[16];
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -119,11 +128,83 @@ void key_down(const SDL_KeyboardEvent& e) {
     if (auto kp = translate_host_key(e.keysym.scancode, mod, g_win.toggles)) push_key(*kp);
 }
 
+// Where the screen stands in a window surface: the largest integer scale
+// that fits (at least 1, cut at the edges below that), centred.
+struct Layout {
+    int scale, left, top;
+};
+
+Layout layout_for(int w, int h) {
+    int scale = std::min(w / SCREEN_WIDTH, h / SCREEN_HEIGHT);
+    if (scale < 1) scale = 1;
+    return {scale, std::max(0, (w - SCREEN_WIDTH * scale) / 2),
+            std::max(0, (h - SCREEN_HEIGHT * scale) / 2)};
+}
+
+// A new window surface (first use, resized, full screen): clear it to the
+// black border and map the palette into its format.
+void start_drawing(SDL_Surface* ws) {
+    SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+    for (int i = 0; i < 16; ++i)
+        g_win.mapped[i] =
+            SDL_MapRGB(ws->format, EGA_PALETTE[i][0], EGA_PALETTE[i][1], EGA_PALETTE[i][2]);
+    g_win.drawn_surface = ws;
+    g_win.drawn_w = ws->w;
+    g_win.drawn_h = ws->h;
+    g_win.drawn_format = ws->format->format;
+}
+
+// Rows [first, end) of the screen into a 32-bit window surface, each pixel
+// repeated `scale` times across and each row `scale` times down.
+void draw_rows_32(const Surface& s, SDL_Surface* ws, const Layout& l, int first, int end) {
+    const int width = std::min(SCREEN_WIDTH * l.scale, ws->w - l.left);
+    for (int y = first; y < end; ++y) {
+        const int top = l.top + y * l.scale;
+        if (top >= ws->h) break;
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(ws->pixels) + top * ws->pitch) +
+            l.left;
+        const uint8_t* in = s.pixels[y];
+        if (l.scale == 1) {
+            for (int x = 0; x < width; ++x) out[x] = g_win.mapped[in[x] & 0x0F];
+        } else {
+            for (int x = 0; x < width; ++x) out[x] = g_win.mapped[in[x / l.scale] & 0x0F];
+        }
+        for (int r = 1; r < l.scale && top + r < ws->h; ++r)
+            std::memcpy(static_cast<uint8_t*>(ws->pixels) + (top + r) * ws->pitch + l.left * 4, out,
+                        static_cast<size_t>(width) * 4);
+    }
+}
+
+// Other window formats: through a 32-bit copy that SDL converts and scales.
+void draw_rows_converted(const Surface& s, SDL_Surface* ws, const Layout& l, int first, int end) {
+    if (!g_win.staging) {
+        g_win.staging = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32,
+                                                       SDL_PIXELFORMAT_XRGB8888);
+        if (!g_win.staging) return;
+    }
+    uint32_t mapped[16];
+    for (int i = 0; i < 16; ++i)
+        mapped[i] = SDL_MapRGB(g_win.staging->format, EGA_PALETTE[i][0], EGA_PALETTE[i][1],
+                               EGA_PALETTE[i][2]);
+    for (int y = first; y < end; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_win.staging->pixels) +
+                                                y * g_win.staging->pitch);
+        for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = mapped[s.pixels[y][x] & 0x0F];
+    }
+    SDL_Rect from = {0, first, SCREEN_WIDTH, end - first};
+    SDL_Rect to = {l.left, l.top + first * l.scale, SCREEN_WIDTH * l.scale,
+                   (end - first) * l.scale};
+    SDL_BlitScaled(g_win.staging, &from, ws, &to);
+}
+
 } // namespace
 
 bool open(int scale, bool fullscreen) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window surface is kept in the X server's shared memory, not in a
+    // GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "glimmore: cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -139,20 +220,11 @@ bool open(int scale, bool fullscreen) {
         return false;
     }
     g_win.fullscreen = fullscreen;
-    g_win.renderer = SDL_CreateRenderer(g_win.win, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!g_win.renderer) g_win.renderer = SDL_CreateRenderer(g_win.win, -1, 0);
-    if (!g_win.renderer) {
+    if (!SDL_GetWindowSurface(g_win.win)) {
         std::fprintf(stderr, "glimmore: cannot draw in the window: %s\n", SDL_GetError());
         close();
         return false;
     }
-    SDL_RenderSetLogicalSize(g_win.renderer, SCREEN_WIDTH, SCREEN_HEIGHT);
-    SDL_RenderSetIntegerScale(g_win.renderer, SDL_TRUE);
-    g_win.texture = SDL_CreateTexture(g_win.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
-    for (int i = 0; i < 16; ++i)
-        g_win.argb[i] = 0xFF000000u | (uint32_t{EGA_PALETTE[i][0]} << 16) |
-                        (uint32_t{EGA_PALETTE[i][1]} << 8) | EGA_PALETTE[i][2];
     // Keys are composed by the program itself: keep the desktop's input
     // method out of the way.
     SDL_StopTextInput();
@@ -162,8 +234,7 @@ bool open(int scale, bool fullscreen) {
 
 void close() {
     if (g_win.audio) SDL_CloseAudioDevice(g_win.audio);
-    if (g_win.texture) SDL_DestroyTexture(g_win.texture);
-    if (g_win.renderer) SDL_DestroyRenderer(g_win.renderer);
+    if (g_win.staging) SDL_FreeSurface(g_win.staging);
     if (g_win.win) SDL_DestroyWindow(g_win.win);
     g_win = Window{};
     SDL_Quit();
@@ -194,20 +265,30 @@ bool pump() {
 }
 
 void present() {
-    if (!g_win.texture) return;
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(g_win.texture, nullptr, &pixels, &pitch) != 0) return;
-    const Surface& s = screen();
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-        for (int x = 0; x < SCREEN_WIDTH; ++x) row[x] = g_win.argb[s.pixels[y][x] & 0x0F];
+    present_rows(screen(), 0, SCREEN_HEIGHT);
+}
+
+void present_rows(const Surface& s, int first, int end) {
+    SDL_Surface* ws = g_win.win ? SDL_GetWindowSurface(g_win.win) : nullptr;
+    if (!ws) return;
+    if (ws != g_win.drawn_surface || ws->w != g_win.drawn_w || ws->h != g_win.drawn_h ||
+        ws->format->format != g_win.drawn_format) {
+        start_drawing(ws);
+        first = 0;
+        end = SCREEN_HEIGHT;
     }
-    SDL_UnlockTexture(g_win.texture);
-    SDL_SetRenderDrawColor(g_win.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_win.renderer);
-    SDL_RenderCopy(g_win.renderer, g_win.texture, nullptr, nullptr);
-    SDL_RenderPresent(g_win.renderer);
+    const Layout l = layout_for(ws->w, ws->h);
+    if (SDL_MUSTLOCK(ws) && SDL_LockSurface(ws) != 0) return;
+    if (ws->format->BytesPerPixel == 4) {
+        draw_rows_32(s, ws, l, first, end);
+        if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+    } else {
+        if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+        draw_rows_converted(s, ws, l, first, end);
+    }
+    SDL_Rect band = {0, l.top + first * l.scale, ws->w, (end - first) * l.scale};
+    if (band.y + band.h > ws->h) band.h = ws->h - band.y;
+    if (band.h > 0) SDL_UpdateWindowSurfaceRects(g_win.win, &band, 1);
 }
 
 void show(bool visible) {
@@ -238,13 +319,31 @@ void sleep_us(uint64_t us) {
 }
 
 void wait_for_event_us(uint64_t us) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(us / 1000));
+    // The event wait counts whole milliseconds; a shorter wait is a sleep.
+    if (us >= 1000)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(us / 1000));
+    else if (us > 0)
+        sleep_us(us);
 }
 
 uint64_t now_us() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
                                      std::chrono::steady_clock::now() - g_win.start)
                                      .count());
+}
+
+uint32_t shown_rgb(int x, int y) {
+    SDL_Surface* ws = g_win.win ? SDL_GetWindowSurface(g_win.win) : nullptr;
+    if (!ws || x < 0 || y < 0 || x >= ws->w || y >= ws->h) return 0;
+    if (SDL_MUSTLOCK(ws) && SDL_LockSurface(ws) != 0) return 0;
+    const uint8_t* p =
+        static_cast<const uint8_t*>(ws->pixels) + y * ws->pitch + x * ws->format->BytesPerPixel;
+    uint32_t value = 0;
+    std::memcpy(&value, p, ws->format->BytesPerPixel);
+    if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+    uint8_t r, g, b;
+    SDL_GetRGB(value, ws->format, &r, &g, &b);
+    return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
 }
 
 } // namespace platform::window

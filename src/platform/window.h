@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+namespace platform {
+struct Surface;
+}
+
 namespace platform::window {
 
 bool open(int scale, bool fullscreen); // false with a message on stderr
@@ -12,6 +16,8 @@ void close();
 bool pump();
 // Shows the surface; the caller decides when it is due.
 void present();
+// Shows rows [first, end) of `s`; the rest of the window keeps what it shows.
+void present_rows(const Surface& s, int first, int end);
 void show(bool visible);
 uint8_t held_bits();
 void tone(unsigned hz);
@@ -19,5 +25,7 @@ void sleep_us(uint64_t us);
 // Sleeps until a host event arrives or the time is up.
 void wait_for_event_us(uint64_t us);
 uint64_t now_us();
+// The colour the window shows at (x, y) of its area, as 0xRRGGBB (for tests).
+uint32_t shown_rgb(int x, int y);
 
 } // namespace platform::window

@@ -1,0 +1,35 @@
+#include "platform/pacing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/clock.h"
+
+namespace platform::pacing {
+
+void tick_taken(Pacing& p, uint64_t next_tick_us) {
+    p.next_tick_us = next_tick_us;
+    p.tick_armed = true;
+}
+
+void tick_left(Pacing& p) {
+    p.tick_armed = false;
+}
+
+uint64_t empty_test_wait_us(Pacing& p, uint64_t now, uint64_t idle_us) {
+    if (!p.tick_armed) return idle_us;
+    p.tick_armed = false;
+    return now < p.next_tick_us ? std::min(idle_us, p.next_tick_us - now) : 0;
+}
+
+uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us) {
+    // The first microsecond at which the clock reads one tick more.
+    const double ticks = std::floor(static_cast<double>(now) * CLOCK_TICKS_PER_SECOND / 1e6);
+    const auto next_clock_us =
+        static_cast<uint64_t>(std::ceil((ticks + 1) * 1e6 / CLOCK_TICKS_PER_SECOND)) + 1;
+    uint64_t until = next_clock_us;
+    if (present_due_us != 0) until = std::min(until, present_due_us);
+    return until > now + min_us ? until - now : min_us;
+}
+
+} // namespace platform::pacing

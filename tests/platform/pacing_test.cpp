@@ -1,0 +1,60 @@
+#include "platform/pacing.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+
+using namespace platform;
+
+namespace {
+
+// A menu waits until the 18.2 Hz clock reads one more, or until a picture is
+// due: never so long that the clock, which the blinking cursor watches, is
+// seen late.
+TEST(Pacing, AMenuWaitsUntilTheClockMovesOrAPictureIsDue) {
+    struct Case {
+        uint64_t now, present_due, expected_wake; // wake-up 0: the clock's next tick
+    };
+    const Case cases[] = {
+        {0, 0, 0},            // the clock's first tick
+        {54946, 0, 0},        // from just past a tick to the next
+        {60000000, 0, 0},     // a minute in
+        {1000, 20000, 20000}, // a picture due before the clock moves
+        {1000, 1200, 2000},   // never shorter than the least wait
+    };
+    for (const Case& c : cases) {
+        const uint64_t wait = pacing::menu_wait_us(c.now, c.present_due, 1000);
+        const uint64_t wake = c.now + wait;
+        if (c.expected_wake == 0) {
+            // The clock reads one tick more at the wake-up, and did not a
+            // microsecond before.
+            auto ticks = [](uint64_t us) {
+                return static_cast<int64_t>(static_cast<double>(us) * CLOCK_TICKS_PER_SECOND / 1e6);
+            };
+            EXPECT_EQ(ticks(wake), ticks(c.now) + 1) << c.now;
+            EXPECT_EQ(ticks(wake - 2), ticks(c.now)) << c.now;
+        } else {
+            EXPECT_EQ(wake, c.expected_wake) << c.now;
+        }
+    }
+}
+
+// Only the first keyboard test after a tick is the play loop's: it waits
+// until the next tick, or not at all when that is due; later tests, or one
+// after the program went on to something else, wait as a menu's.
+TEST(Pacing, OnlyThePlayLoopsTestWaitsForTheNextTick) {
+    pacing::Pacing p;
+    EXPECT_EQ(pacing::empty_test_wait_us(p, 100, 9000), 9000u);
+    pacing::tick_taken(p, 2100);
+    EXPECT_EQ(pacing::empty_test_wait_us(p, 100, 9000), 2000u);
+    EXPECT_EQ(pacing::empty_test_wait_us(p, 150, 9000), 9000u);
+    pacing::tick_taken(p, 2100);
+    EXPECT_EQ(pacing::empty_test_wait_us(p, 100, 1000), 1000u); // capped by the caller
+    pacing::tick_taken(p, 2100);
+    EXPECT_EQ(pacing::empty_test_wait_us(p, 2500, 9000), 0u); // late: straight back
+    pacing::tick_taken(p, 2100);
+    pacing::tick_left(p);
+    EXPECT_EQ(pacing::empty_test_wait_us(p, 100, 9000), 9000u);
+}
+
+} // namespace

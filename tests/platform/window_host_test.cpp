@@ -1,0 +1,130 @@
+// The window backend, run on SDL's dummy video driver (no display needed):
+// its play-loop pace against the headless run's, and what it shows.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "test_dir.h"
+
+using namespace platform;
+
+namespace {
+
+class WindowHost : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override { host_finish(); }
+    TestDir dir;
+};
+
+constexpr int RUN_MS = 400;
+
+// One pass of the play loop as the runtime makes it: the tick, a change on
+// the screen, one keyboard test.
+void play_pass() {
+    wait_next_tick();
+    screen().pixels[0][0] ^= 1;
+    mark_screen_changed();
+    console_kbhit();
+}
+
+int window_passes(int rate) {
+    HostOptions o;
+    o.tick_rate = rate;
+    o.scale = 1;
+    if (host_start(o) != HostStart::ok) return -1;
+    host_graphics_mode();
+    int passes = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(RUN_MS);
+    while (std::chrono::steady_clock::now() < end) {
+        play_pass();
+        ++passes;
+    }
+    host_finish();
+    return passes;
+}
+
+int headless_passes(int rate) {
+    std::ofstream("keys.txt") << "<wait 100000>";
+    HostOptions o;
+    o.headless = true;
+    o.keys_file = "keys.txt";
+    o.tick_rate = rate;
+    if (host_start(o) != HostStart::ok) return -1;
+    int passes = 0;
+    const uint64_t end = elapsed_ms() + RUN_MS;
+    while (elapsed_ms() < end) {
+        play_pass();
+        ++passes;
+    }
+    host_finish();
+    return passes;
+}
+
+TEST_F(WindowHost, TheWindowRunsAsManyPlayLoopPassesAsTheHeadlessRunAtEveryTickRate) {
+    for (int rate : {100, 500, 2000}) {
+        const int expected = rate * RUN_MS / 1000;
+        const int window = window_passes(rate);
+        const int headless = headless_passes(rate);
+        EXPECT_NEAR(headless, expected, expected / 50 + 1) << "rate " << rate;
+        // Real time on a shared machine: a little slack below, none above.
+        EXPECT_GE(window, expected * 85 / 100) << "rate " << rate;
+        EXPECT_LE(window, expected + expected / 20 + 1) << "rate " << rate;
+    }
+}
+
+uint32_t rgb(int colour) {
+    return (uint32_t{EGA_PALETTE[colour][0]} << 16) | (uint32_t{EGA_PALETTE[colour][1]} << 8) |
+           EGA_PALETTE[colour][2];
+}
+
+// Every screen pixel against the window's, at scale `scale`.
+int mismatches(int scale) {
+    int bad = 0;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x)
+            bad += window::shown_rgb(x * scale + scale - 1, y * scale) !=
+                   rgb(screen().pixels[y][x] & 15);
+    return bad;
+}
+
+TEST_F(WindowHost, TheWindowShowsEveryPixelScaledAndKeepsUpWithChangedRows) {
+    for (int scale : {1, 2}) {
+        HostOptions o;
+        o.scale = scale;
+        ASSERT_EQ(host_start(o), HostStart::ok);
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                screen().pixels[y][x] = static_cast<uint8_t>((x / 3 + y * 7) % 16);
+        mark_screen_changed();
+        host_graphics_mode();
+        EXPECT_EQ(mismatches(scale), 0) << "scale " << scale;
+        // A few rows in the middle change; then the same pixels are drawn
+        // again, which shows nothing new.
+        for (int y = 200; y < 203; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                screen().pixels[y][x] = static_cast<uint8_t>((x + y) % 16);
+        mark_screen_changed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a frame later
+        host_pump();
+        EXPECT_EQ(mismatches(scale), 0) << "scale " << scale;
+        mark_screen_changed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        host_pump();
+        EXPECT_EQ(mismatches(scale), 0) << "scale " << scale;
+        host_finish();
+    }
+}
+
+} // namespace
