@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "common/banner.h"
+#include "console/device_ops.h"
 #include "console/glyph_devices.h"
 #include "console/text_window.h"
 #include "data/globals.h"
 #include "gfx/drawing_surface.h"
 #include "input/keyboard.h"
+#include "platform/surface.h"
 #include "play/johab_text.h"
 #include "widgets/colours.h"
 
@@ -106,6 +108,49 @@ void show_status_value(int i) {
     }
 }
 
+// What the status values were last drawn with. Drawing the same values
+// again, with the same window state, onto a screen nobody has drawn on
+// since, leaves every pixel as it is, so it is skipped: the play loop shows
+// the values on every pass.
+struct StatusDrawn {
+    bool valid = false;
+    int32_t values[STATUS_BOXES] = {};
+    uint32_t generation = 0;
+    const console::TextWindow* window = nullptr;
+    unsigned char window_bytes[sizeof(console::TextWindow)] = {};
+    unsigned char screen_window_bytes[sizeof(console::TextWindow)] = {};
+    unsigned char device_bytes[sizeof(console::DeviceOps)] = {};
+};
+
+StatusDrawn g_status_drawn;
+
+// The raw bytes stand for the state: a difference only costs a redraw.
+bool same_bytes(const unsigned char* bytes, const void* object, size_t size) {
+    return std::memcmp(bytes, object, size) == 0;
+}
+
+bool status_unchanged(const int32_t (&values)[STATUS_BOXES]) {
+    const StatusDrawn& d = g_status_drawn;
+    const console::TextWindow& w = console::current_window();
+    return d.valid && d.generation == platform::screen_generation() && d.window == &w &&
+           std::memcmp(d.values, values, sizeof values) == 0 &&
+           same_bytes(d.window_bytes, &w, sizeof w) &&
+           same_bytes(d.screen_window_bytes, &console::screen_window(), sizeof w) &&
+           same_bytes(d.device_bytes, &console::device_ops, sizeof console::device_ops);
+}
+
+void remember_status(const int32_t (&values)[STATUS_BOXES]) {
+    StatusDrawn& d = g_status_drawn;
+    const console::TextWindow& w = console::current_window();
+    d.valid = true;
+    std::memcpy(d.values, values, sizeof values);
+    d.generation = platform::screen_generation();
+    d.window = &w;
+    std::memcpy(d.window_bytes, &w, sizeof w);
+    std::memcpy(d.screen_window_bytes, &console::screen_window(), sizeof w);
+    std::memcpy(d.device_bytes, &console::device_ops, sizeof console::device_ops);
+}
+
 } // namespace
 
 void draw_bevel_box(int left, int top, int right, int bottom, int fill, int raised) {
@@ -151,8 +196,13 @@ void draw_play_screen() {
 }
 
 void show_status_values() {
+    int32_t values[STATUS_BOXES];
+    for (int i = 0; i < STATUS_BOXES; ++i) values[i] = status_value(i);
     widgets::save_and_set_colours(14, 1);
-    for (int i = 0; i < STATUS_BOXES; ++i) show_status_value(i);
+    if (!status_unchanged(values)) {
+        for (int i = 0; i < STATUS_BOXES; ++i) show_status_value(i);
+        remember_status(values);
+    }
     widgets::restore_colours();
 }
 

@@ -47,9 +47,12 @@ void say(std::string_view name, const char* format, std::string_view word) {
                             static_cast<int>(word.size()), word.data());
 }
 
+// The cheap tests first: the play loop asks this of every instance on
+// every pass.
 bool attacker(const data::EnemyState& e) {
+    if (e.alive != 1 || !at_hero_place(e)) return false;
     const auto kind = existing_kind(e);
-    return kind && data::definitions.enemy_picks_fights[*kind] == 1 && alive_here(e);
+    return kind && data::definitions.enemy_picks_fights[*kind] == 1;
 }
 
 } // namespace
