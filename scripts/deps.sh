@@ -3,6 +3,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev)
 pkgs+=(clang-format-14) # scripts/check-format.sh
+pkgs+=(x11-xkb-utils xkb-data) # the Korean layout's keymap in the key tests
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

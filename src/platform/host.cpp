@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -57,7 +59,12 @@ struct Host {
     Surface shown{}; // what the window shows now
     void (*script_ended)() = nullptr;
     bool quit_requested = false;
+    uint64_t title_checked_us = 0;
 };
+
+TitleInfo (*g_title_source)() = nullptr;
+// How often the title's source is asked again.
+constexpr uint64_t TITLE_CHECK_US = 100000;
 
 Host g_host;
 int g_quit_deferrals = 0;
@@ -166,47 +173,76 @@ uint64_t present_due_us() {
     return h.last_look_us + FRAME_US;
 }
 
+// Files named on the command line are the user's, taken from the folder
+// the program was started in, also when --dir moves the work elsewhere.
+void anchor_to_start_folder(HostOptions& o) {
+    std::error_code ec;
+    const std::filesystem::path start = std::filesystem::current_path(ec);
+    if (ec) return;
+    for (std::string* f : {&o.keys_file, &o.screenshot_file, &o.transcript_file, &o.sound_log_file})
+        if (!f->empty() && *f != "-" && std::filesystem::path(*f).is_relative())
+            *f = (start / *f).string();
+}
+
+// --dir names the folder to work in; a missing one is made.
+bool enter_folder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec && !std::filesystem::is_directory(dir)) {
+        std::fprintf(stderr, "glimmore: cannot make folder %s: %s\n", dir.c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    if (::chdir(dir.c_str()) != 0) {
+        std::fprintf(stderr, "glimmore: cannot enter folder %s: %s\n", dir.c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 // Starts from a fresh host state every time, so a test process that starts
 // several hosts sees each one begin as a real run does.
-HostStart open_host(const HostOptions& options) {
+HostStart open_host(const HostOptions& given) {
     Host& h = g_host;
     h = Host{};
+    HostOptions options = given;
+    anchor_to_start_folder(options);
     h.options = options;
     clear_key_buffer();
     configure_clock(options.tick_rate, options.has_seed, options.seed);
-    if (!options.dir.empty() && ::chdir(options.dir.c_str()) != 0) {
-        std::fprintf(stderr, "glimmore: cannot enter folder %s\n", options.dir.c_str());
-        return HostStart::usage_error;
-    }
+    if (!options.dir.empty() && !enter_folder(options.dir)) return HostStart::usage_error;
     if (options.headless) {
         std::string text;
         if (!read_script(options.keys_file, text)) {
-            std::fprintf(stderr, "glimmore: cannot read key script %s\n",
-                         options.keys_file.c_str());
+            std::fprintf(stderr, "glimmore: cannot read key script %s: %s\n",
+                         given.keys_file.c_str(), std::strerror(errno));
             return HostStart::usage_error;
         }
         ScriptParse p = parse_key_script(text);
         if (!p.bad_token.empty()) {
-            std::fprintf(stderr, "glimmore: bad token in key script: %s\n", p.bad_token.c_str());
+            std::fprintf(stderr, "glimmore: %s:%d:%d: bad token in key script: %s\n",
+                         given.keys_file.c_str(), p.line, p.column,
+                         describe_token(p.bad_token).c_str());
             return HostStart::script_error;
         }
         h.script = std::move(p.events);
     }
     if (!options.transcript_file.empty() && !open_transcript(options.transcript_file.c_str())) {
-        std::fprintf(stderr, "glimmore: cannot write transcript %s\n",
-                     options.transcript_file.c_str());
+        std::fprintf(stderr, "glimmore: cannot write transcript %s: %s\n",
+                     given.transcript_file.c_str(), std::strerror(errno));
         return HostStart::usage_error;
     }
     if (!options.sound_log_file.empty()) {
         h.sound_log = std::fopen(options.sound_log_file.c_str(), "w");
         if (!h.sound_log) {
-            std::fprintf(stderr, "glimmore: cannot write sound log %s\n",
-                         options.sound_log_file.c_str());
+            std::fprintf(stderr, "glimmore: cannot write sound log %s: %s\n",
+                         given.sound_log_file.c_str(), std::strerror(errno));
             return HostStart::usage_error;
         }
     }
     if (!options.headless) {
-        if (!window::open(options.scale, options.fullscreen)) return HostStart::usage_error;
+        if (!window::open(options.scale, options.fullscreen)) return HostStart::device_error;
         h.window_open = true;
     }
     return HostStart::ok;
@@ -335,8 +371,16 @@ void host_pump() {
         h.pump_now = false;
         h.last_pump_us = now;
         if (!window::pump()) quit_seen();
+        if (g_title_source && now - h.title_checked_us >= TITLE_CHECK_US) {
+            h.title_checked_us = now;
+            window::set_title_info(g_title_source());
+        }
     }
     present_if_due(false);
+}
+
+void set_title_source(TitleInfo (*source)()) {
+    g_title_source = source;
 }
 
 void host_sleep_us(uint64_t us) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window_title.h"
+
 namespace platform {
 
 struct HostOptions {
@@ -22,7 +24,8 @@ struct HostOptions {
     bool fullscreen = false;
 };
 
-enum class HostStart { ok, usage_error, script_error };
+// device_error: no window could be opened (no display, for one).
+enum class HostStart { ok, usage_error, script_error, device_error };
 
 // Opens the window (or prepares the headless run), enters the working folder
 // and reads the key script. On failure a message is written to stderr.
@@ -51,6 +54,10 @@ void host_graphics_mode();
 // writes the final screenshot, closes the transcript and sound log, closes
 // the window. Once only; nothing before a successful host_start.
 void host_finish();
+
+// The window title shows what this returns (the game's title and the input
+// mode); it is asked again a few times a second.
+void set_title_source(TitleInfo (*source)());
 
 // Sleeps for real in the window; nothing headless.
 void host_sleep_us(uint64_t us);

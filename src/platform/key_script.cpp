@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
 #include "platform/pc_keys.h"
@@ -101,7 +102,65 @@ ScriptEvent key_event(const KeyPress& k) {
     return e;
 }
 
+// A whole UTF-8 character at text[i], or one byte when it is not one.
+size_t char_length(std::string_view text, size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    size_t n = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
+    if (i + n > text.size()) return 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+// Line and column (in characters) of text[pos].
+void locate(std::string_view text, size_t pos, ScriptParse& out) {
+    out.line = 1;
+    out.column = 1;
+    for (size_t i = 0; i < pos;) {
+        if (text[i] == '\n') {
+            ++out.line;
+            out.column = 1;
+            ++i;
+        } else {
+            ++out.column;
+            i += char_length(text, i);
+        }
+    }
+}
+
+ScriptParse bad(std::string_view text, size_t pos, std::string_view token, ScriptParse& out) {
+    out.bad_token = std::string(token);
+    locate(text, pos, out);
+    return std::move(out);
+}
+
 } // namespace
+
+std::string describe_token(std::string_view token) {
+    std::string shown, what;
+    for (size_t i = 0; i < token.size();) {
+        const auto b = static_cast<unsigned char>(token[i]);
+        const size_t n = char_length(token, i);
+        char hex[8];
+        if (b == '\t') {
+            shown += "\\t", what = "a tab";
+        } else if (b < 0x20 || b == 0x7F) {
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            shown += hex, what = "a control character";
+        } else if (n > 1) {
+            shown += token.substr(i, n), what = "a character that is not ASCII";
+        } else if (b >= 0x80) {
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            shown += hex, what = "a byte that is not ASCII";
+        } else {
+            shown += static_cast<char>(b);
+        }
+        i += n;
+    }
+    std::string s = "\"" + shown + "\"";
+    if (!what.empty() && token.size() <= 4) s += " (" + what + ")";
+    return s;
+}
 
 ScriptParse parse_key_script(std::string_view text) {
     ScriptParse out;
@@ -120,16 +179,12 @@ ScriptParse parse_key_script(std::string_view text) {
         if (c == '<') {
             size_t close = text.find('>', i + 1);
             size_t nl = text.find('\n', i + 1);
-            if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close)) {
-                out.bad_token = std::string(
-                    text.substr(i, (nl == std::string_view::npos ? text.size() : nl) - i));
-                return out;
-            }
+            if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close))
+                return bad(text, i,
+                           text.substr(i, (nl == std::string_view::npos ? text.size() : nl) - i),
+                           out);
             auto e = parse_bracket(text.substr(i + 1, close - i - 1));
-            if (!e) {
-                out.bad_token = std::string(text.substr(i, close - i + 1));
-                return out;
-            }
+            if (!e) return bad(text, i, text.substr(i, close - i + 1), out);
             out.events.push_back(*e);
             i = close + 1;
             continue;
@@ -137,10 +192,7 @@ ScriptParse parse_key_script(std::string_view text) {
         auto k = (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F)
                      ? char_press(c, 0)
                      : std::nullopt;
-        if (!k) {
-            out.bad_token = std::string(1, c);
-            return out;
-        }
+        if (!k) return bad(text, i, text.substr(i, char_length(text, i)), out);
         out.events.push_back(key_event(*k));
         ++i;
     }

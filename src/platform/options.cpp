@@ -4,77 +4,97 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/option_table.h"
+
 namespace platform {
 
 namespace {
 
-enum class Arg { none, text, number };
-
-struct OptionDef {
-    const char* name;
-    Arg arg;
-    const char* metavar;
-    const char* help;
+constexpr OptionSpec OPTIONS[] = {
+    {"dir", 0, OptArg::text, "DIR", "work in DIR (glimmore.dat, save games); made if missing"},
+    {"scale", 0, OptArg::number, "N", "window scale factor (default: the largest that fits)"},
+    {"fullscreen", 0, OptArg::none, "", "start in full screen (Alt+Enter toggles)"},
+    {"tick-rate", 0, OptArg::number, "N", "play-loop ticks per second (default 500)"},
+    {"seed", 0, OptArg::number, "N", "seed the random generator with N instead of the clock"},
+    {"headless", 0, OptArg::none, "", "run without a window, from a key script"},
+    {"keys", 0, OptArg::text, "FILE", "key script for --headless (- for standard input)"},
+    {"screenshot", 0, OptArg::text, "FILE", "write the screen at the end of the run as PNG"},
+    {"transcript", 0, OptArg::text, "FILE", "write all console text to FILE in UTF-8"},
+    {"sound-log", 0, OptArg::text, "FILE", "log every speaker change (ms and Hz, or off)"},
+    {"help", 'h', OptArg::none, "", "show this help and exit"},
+    {"version", 'V', OptArg::none, "", "show the program's version and data format, and exit"},
 };
 
-constexpr OptionDef OPTIONS[] = {
-    {"--dir", Arg::text, "DIR", "work in DIR (where glimmore.dat and .SAV files are)"},
-    {"--scale", Arg::number, "N", "window scale factor (default: the largest that fits)"},
-    {"--fullscreen", Arg::none, "", "start in full screen (Alt+Enter toggles)"},
-    {"--tick-rate", Arg::number, "N", "play-loop ticks per second (default 500)"},
-    {"--seed", Arg::number, "N", "seed the random generator with N instead of the clock"},
-    {"--headless", Arg::none, "", "run without a window, from a key script"},
-    {"--keys", Arg::text, "FILE", "key script for --headless (- for standard input)"},
-    {"--screenshot", Arg::text, "FILE", "write the screen at the end of the run as PNG"},
-    {"--transcript", Arg::text, "FILE", "write all console text to FILE in UTF-8"},
-    {"--sound-log", Arg::text, "FILE", "log every speaker change (ms and Hz, or off)"},
-    {"--help", Arg::none, "", "show this help and exit"},
-    {"--version", Arg::none, "", "show the version and exit"},
+const ProgramDoc DOC = {
+    "glimmore",
+    "6",
+    "make and play small Korean text role-playing games",
+    "glimmore [options]\n"
+    "glimmore --headless --keys FILE [--screenshot FILE] [--transcript FILE]\n"
+    "         [--sound-log FILE] [--dir DIR] [--seed N] [--tick-rate N]",
+    "GLIMMORE is a program in which one person makes a small Korean text role-playing game "
+    "(make mode) and plays it (play mode), on a 640 x 480 screen of 16 colours. Hangul is "
+    "typed on the 2-beolsik layout and composed by the program itself.\n"
+    "\n"
+    "The program works in the folder it is started in, or in DIR given with --dir: it reads "
+    "and writes glimmore.dat there (data format 1.2), creating it with defaults when missing, "
+    "and keeps .SAV save games beside it. Relative file names given to --keys, --screenshot, "
+    "--transcript and --sound-log are taken from the folder the program was started in.",
+    {{"KEYS",
+      "Alt+Enter toggles full screen. F11, like the Hangul/English key of a Korean keyboard, "
+      "toggles typing between Hangul and English; the window title shows which is in force. "
+      "F12 writes a screenshot shotNNNN.png into the working folder; the window title names "
+      "it. Closing the window goes through the program's own leave and quit questions."},
+     {"KEY SCRIPTS",
+      "A key script is plain text: each printable character is that key, << is <, line "
+      "breaks are ignored, and <Enter>, <Esc>, <Tab>, <Backspace>, <Space>, <Up>, <Down>, "
+      "<Left>, <Right>, <Home>, <End>, <PgUp>, <PgDn>, <Ins>, <Del>, <F1> to <F12> name keys, "
+      "each optionally with Shift+, Ctrl+ and Alt+ prefixes. <wait MS> lets MS milliseconds "
+      "pass; <shot FILE> writes a screenshot. The run ends when the script is used up."},
+     {"EXIT STATUS", "0 on a normal end or the end of the key script; 1 on a fatal device "
+                     "error (no display); 2 on a usage error or a malformed key script."},
+     {"FILES",
+      "glimmore.dat: the game being made and played. *.SAV: save games. GLIMMORE.REC: the "
+      "work of make mode that was not saved when the program ended; when the working folder "
+      "cannot be written it goes to $XDG_STATE_HOME/glimmore/ (by default "
+      "~/.local/state/glimmore/)."}},
 };
 
-const OptionDef* find(std::string_view name) {
-    for (const auto& o : OPTIONS)
-        if (name == o.name) return &o;
-    return nullptr;
+bool to_number(const std::string& s, long& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && !s.empty();
 }
 
-bool to_number(const char* s, long& out) {
-    const char* end = s + std::strlen(s);
-    auto [p, ec] = std::from_chars(s, end, out);
-    return ec == std::errc() && p == end && *s;
-}
-
-bool apply(HostOptions& h, std::string_view name, const char* value, std::string& err) {
+bool apply(HostOptions& h, std::string_view name, const std::string& value, std::string& err) {
     long n = 0;
-    const OptionDef* o = find(name);
-    if (o->arg == Arg::number && !to_number(value, n)) {
-        err = std::string(name) + " needs a number, not '" + value + "'";
+    if ((name == "scale" || name == "tick-rate" || name == "seed") && !to_number(value, n)) {
+        err = "--" + std::string(name) + " needs a number, not '" + value + "'";
         return false;
     }
-    if (name == "--dir")
+    if (name == "dir")
         h.dir = value;
-    else if (name == "--scale")
+    else if (name == "scale")
         h.scale = static_cast<int>(n);
-    else if (name == "--fullscreen")
+    else if (name == "fullscreen")
         h.fullscreen = true;
-    else if (name == "--tick-rate")
+    else if (name == "tick-rate")
         h.tick_rate = static_cast<int>(n);
-    else if (name == "--seed")
+    else if (name == "seed")
         h.has_seed = true, h.seed = static_cast<uint32_t>(n);
-    else if (name == "--headless")
+    else if (name == "headless")
         h.headless = true;
-    else if (name == "--keys")
+    else if (name == "keys")
         h.keys_file = value;
-    else if (name == "--screenshot")
+    else if (name == "screenshot")
         h.screenshot_file = value;
-    else if (name == "--transcript")
+    else if (name == "transcript")
         h.transcript_file = value;
-    else if (name == "--sound-log")
+    else if (name == "sound-log")
         h.sound_log_file = value;
-    if ((name == "--tick-rate" && (n < 1 || n > 100000)) ||
-        (name == "--scale" && (n < 0 || n > 16)) ||
-        (name == "--seed" && (n < 0 || n > 0xFFFFFFFFL))) {
-        err = std::string(name) + " " + value + " is out of range";
+    if ((name == "tick-rate" && (n < 1 || n > 100000)) || (name == "scale" && (n < 0 || n > 16)) ||
+        (name == "seed" && (n < 0 || n > 0xFFFFFFFFL))) {
+        err = "--" + std::string(name) + " " + value + " is out of range";
         return false;
     }
     return true;
@@ -84,31 +104,17 @@ bool apply(HostOptions& h, std::string_view name, const char* value, std::string
 
 ParsedOptions parse_options(int argc, char** argv) {
     ParsedOptions out;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        const char* value = nullptr;
-        std::string name(a);
-        if (auto eq = a.find('='); a.substr(0, 2) == "--" && eq != std::string_view::npos) {
-            name = std::string(a.substr(0, eq));
-            value = argv[i] + eq + 1;
-        }
-        const OptionDef* o = find(name);
-        if (!o) {
-            out.result = ParseResult::error;
-            out.error = "unknown option '" + std::string(a) + "'";
-            return out;
-        }
-        if (name == "--help") return ParsedOptions{ParseResult::help, {}, {}};
-        if (name == "--version") return ParsedOptions{ParseResult::version, {}, {}};
-        if (o->arg != Arg::none && !value) {
-            if (i + 1 >= argc) {
-                out.result = ParseResult::error;
-                out.error = name + " needs " + o->metavar;
-                return out;
-            }
-            value = argv[++i];
-        }
-        if (!apply(out.host, name, value ? value : "", out.error)) {
+    ArgParse p = parse_args(argc, argv, OPTIONS);
+    if (!p.error.empty()) {
+        out.result = ParseResult::error;
+        out.error = p.error;
+        return out;
+    }
+    for (const ParsedArg& a : p.args) {
+        std::string_view name = OPTIONS[a.option].name;
+        if (name == "help") return ParsedOptions{ParseResult::help, {}, {}};
+        if (name == "version") return ParsedOptions{ParseResult::version, {}, {}};
+        if (!apply(out.host, name, a.value, out.error)) {
             out.result = ParseResult::error;
             return out;
         }
@@ -124,18 +130,11 @@ ParsedOptions parse_options(int argc, char** argv) {
 }
 
 std::string usage_text() {
-    std::string s =
-        "usage: glimmore [options]\n"
-        "       glimmore --headless --keys FILE [--screenshot FILE] [--transcript FILE]\n"
-        "                [--sound-log FILE] [--dir DIR] [--seed N] [--tick-rate N]\n\n"
-        "options:\n";
-    for (const auto& o : OPTIONS) {
-        std::string left =
-            std::string("  ") + o.name + (o.arg != Arg::none ? std::string(" ") + o.metavar : "");
-        if (left.size() < 22) left.resize(22, ' ');
-        s += left + " " + o.help + "\n";
-    }
-    return s;
+    return help_text(DOC, OPTIONS);
+}
+
+std::string man_page_text(const std::string& version) {
+    return man_page(DOC, OPTIONS, version);
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
 // The command line. Each option is documented where it is defined; --help
-// is printed from the same table.
+// and the manual page are printed from the same table.
 #pragma once
 
 #include <string>
@@ -18,5 +18,7 @@ struct ParsedOptions {
 
 ParsedOptions parse_options(int argc, char** argv);
 std::string usage_text();
+// The manual page, "version" on its title line.
+std::string man_page_text(const std::string& version);
 
 } // namespace platform

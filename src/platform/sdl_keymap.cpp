@@ -114,11 +114,16 @@ PcKey pc_key_for(SDL_Scancode sc) {
     return PcKey{};
 }
 
-std::optional<KeyPress> translate_host_key(int sdl_scancode, int sdl_mod, uint8_t toggles) {
+std::optional<KeyPress> translate_host_key(int sdl_scancode, int sdl_mod, uint8_t toggles,
+                                           int sdl_keycode) {
     auto sc = static_cast<SDL_Scancode>(sdl_scancode);
     // The Hangul/English key is the program's mode toggle, whatever is held.
-    if (sc == SDL_SCANCODE_LANG1)
+    // Korean layouts put its symbol on the Right Alt key and the Hanja
+    // symbol on Right Ctrl: the symbol decides, and Hanja makes no key.
+    if (sc == SDL_SCANCODE_LANG1 || sdl_keycode == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_LANG1))
         return KeyPress{static_cast<uint16_t>(SCAN_MODE_TOGGLE << 8), 0, true};
+    if (sc == SDL_SCANCODE_LANG2 || sdl_keycode == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_LANG2))
+        return std::nullopt;
     PcKey k = pc_key_for(sc);
     if (!k.scan) return std::nullopt;
     return translate_pc_key(k.scan, held_bits_for(static_cast<SDL_Keymod>(sdl_mod)), toggles,

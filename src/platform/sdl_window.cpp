@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "platform/host_keys.h"
+#include "platform/icon_pixels.h"
 #include "platform/keyboard.h"
 #include "platform/sdl_keymap.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "platform/window_title.h"
 
 namespace platform::window {
 
@@ -36,6 +41,10 @@ struct Window {
     bool fullscreen = false;
     uint8_t toggles = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    TitleInfo title_info;
+    std::string note; // a passing word in the title (a screenshot written)
+    uint64_t note_until_us = 0;
+    std::string shown_title;
 };
 
 Window g_win;
@@ -75,25 +84,76 @@ void open_audio() {
     }
 }
 
-int fitting_scale() {
-    SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
-    int s = std::min((r.w - 16) / SCREEN_WIDTH, (r.h - 64) / SCREEN_HEIGHT);
-    return s < 1 ? 1 : s;
+ScaleChoice fitting_scale(int requested) {
+    SDL_Rect r{};
+    // The drivers that draw nowhere have no desktop to fit: the scale is as asked.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen =
+        driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    if (offscreen || SDL_GetDisplayUsableBounds(0, &r) != 0) r = SDL_Rect{};
+    return choose_scale(requested, r.w, r.h);
 }
 
+void refresh_title() {
+    if (!g_win.win) return;
+    if (!g_win.note.empty() && now_us() >= g_win.note_until_us) g_win.note.clear();
+    std::string t = compose_title(g_win.title_info, g_win.note);
+    if (t == g_win.shown_title) return;
+    g_win.shown_title = t;
+    SDL_SetWindowTitle(g_win.win, t.c_str());
+}
+
+void set_note(const std::string& note, uint64_t seconds) {
+    g_win.note = note;
+    g_win.note_until_us = now_us() + seconds * 1000000;
+    refresh_title();
+}
+
+// F12: shotNNNN.png in the working folder. The title names the file for a
+// few seconds; a failure is said in the title and in a message box, since a
+// program started from a launcher has no standard error to read.
 void take_screenshot() {
     char name[32];
-    for (int i = 1; i < 10000; ++i) {
+    int i = 1;
+    for (; i < 10000; ++i) {
         std::snprintf(name, sizeof name, "shot%04d.png", i);
-        if (FILE* f = std::fopen(name, "rb")) {
-            std::fclose(f);
-            continue;
-        }
-        if (write_screenshot_png(name, screen()))
-            std::fprintf(stderr, "glimmore: wrote %s\n", name);
+        std::error_code ec;
+        if (!std::filesystem::exists(name, ec) && !ec) break;
+    }
+    std::error_code ec;
+    std::string folder = std::filesystem::current_path(ec).string();
+    if (i < 10000 && write_screenshot_png(name, screen())) {
+        std::fprintf(stderr, "glimmore: wrote %s/%s\n", folder.c_str(), name);
+        set_note(std::string("스크린샷 ") + name + " 저장: " + folder, 6);
         return;
     }
+    const std::string why = i < 10000 ? std::strerror(errno) : "shot0001..shot9999 all exist";
+    std::fprintf(stderr, "glimmore: cannot write a screenshot in %s: %s\n", folder.c_str(),
+                 why.c_str());
+    set_note("스크린샷을 저장하지 못했습니다: " + why, 10);
+    const std::string text = "스크린샷을 저장하지 못했습니다.\n" + folder + "\n" + why;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "GLIMMORE", text.c_str(), g_win.win);
+}
+
+void set_icon() {
+    constexpr int factor = 4, n = ICON_SIZE * factor;
+    static uint8_t rgba[n * n * 4];
+    icon_rgba(factor, rgba);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba, n, n, 32, n * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(g_win.win, s);
+    SDL_FreeSurface(s);
+}
+
+// Without a display SDL may wait or fall back to a console driver that shows
+// nothing: say so at once instead. SDL_VIDEODRIVER set by hand is obeyed.
+bool display_available() {
+    auto set = [](const char* v) {
+        const char* e = std::getenv(v);
+        return e && *e;
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 void update_toggles() {
@@ -125,7 +185,10 @@ void key_down(const SDL_KeyboardEvent& e) {
         g_win.toggles ^= SHIFT_INSERT;
         set_toggle_flags(g_win.toggles);
     }
-    if (auto kp = translate_host_key(e.keysym.scancode, mod, g_win.toggles)) push_key(*kp);
+    // The key symbol too: on Korean layouts the Hangul key sits where Right
+    // Alt is and only its symbol tells them apart.
+    if (auto kp = translate_host_key(e.keysym.scancode, mod, g_win.toggles, e.keysym.sym))
+        push_key(*kp);
 }
 
 // Where the screen stands in a window surface: the largest integer scale
@@ -205,13 +268,20 @@ bool open(int scale, bool fullscreen) {
     // The window surface is kept in the X server's shared memory, not in a
     // GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!display_available()) {
+        std::fprintf(stderr, "glimmore: no display to open a window on (DISPLAY and "
+                             "WAYLAND_DISPLAY are not set); start it on a desktop, or run "
+                             "it with --headless and a key script\n");
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "glimmore: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
-    if (scale <= 0) scale = fitting_scale();
+    const ScaleChoice fit = fitting_scale(scale);
+    if (!fit.warning.empty()) std::fprintf(stderr, "glimmore: %s\n", fit.warning.c_str());
     g_win.win = SDL_CreateWindow("GLIMMORE", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale,
+                                 SCREEN_WIDTH * fit.scale, SCREEN_HEIGHT * fit.scale,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                                      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!g_win.win) {
@@ -220,6 +290,11 @@ bool open(int scale, bool fullscreen) {
         return false;
     }
     g_win.fullscreen = fullscreen;
+    // Below one screen pixel per pixel the picture would be cut.
+    SDL_SetWindowMinimumSize(g_win.win, SCREEN_WIDTH, SCREEN_HEIGHT);
+    set_icon();
+    if (!fit.warning.empty()) set_note("확대 배율 " + std::to_string(fit.scale) + "배로 맞춤", 10);
+    refresh_title();
     if (!SDL_GetWindowSurface(g_win.win)) {
         std::fprintf(stderr, "glimmore: cannot draw in the window: %s\n", SDL_GetError());
         close();
@@ -240,7 +315,15 @@ void close() {
     SDL_Quit();
 }
 
+void set_title_info(const TitleInfo& info) {
+    if (info.game == g_win.title_info.game && info.input_mode == g_win.title_info.input_mode)
+        return;
+    g_win.title_info = info;
+    refresh_title();
+}
+
 bool pump() {
+    if (!g_win.note.empty()) refresh_title();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

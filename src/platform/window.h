@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/window_title.h"
+
 namespace platform {
 struct Surface;
 }
@@ -19,6 +21,8 @@ void present();
 // Shows rows [first, end) of `s`; the rest of the window keeps what it shows.
 void present_rows(const Surface& s, int first, int end);
 void show(bool visible);
+// The game's title and the input mode, for the title bar.
+void set_title_info(const TitleInfo& info);
 uint8_t held_bits();
 void tone(unsigned hz);
 void sleep_us(uint64_t us);

@@ -1,9 +1,13 @@
 #include "shell/program.h"
 
 #include <cstdio>
+#include <string>
 
+#include "common/johab.h"
+#include "data/globals.h"
 #include "editor/recovery_file.h"
 #include "gfx/graphics_device.h"
+#include "input/hangul_automaton.h"
 #include "platform/host.h"
 #include "platform/options.h"
 #include "shell/data_blocks.h"
@@ -12,9 +16,25 @@
 
 namespace shell {
 
-namespace {
-constexpr const char* VERSION = "glimmore 0.1.0";
+#ifndef GLIMMORE_VERSION
+#define GLIMMORE_VERSION "0.0.0"
+#endif
+
+std::string version_text() {
+    return "glimmore " GLIMMORE_VERSION "\n"
+           "data format 1.2: reads and writes glimmore.dat (192000 bytes) and .SAV save games "
+           "(3178 bytes)\n";
 }
+
+namespace {
+
+platform::TitleInfo title_info() {
+    const auto& t = data::definitions.game_title;
+    const std::string_view v = t.view();
+    return platform::TitleInfo{common::johab_to_utf8(v.data(), v.size()), input::hangul_mode};
+}
+
+} // namespace
 
 int program_main(int argc, char** argv) {
     platform::ParsedOptions opts = platform::parse_options(argc, argv);
@@ -23,11 +43,11 @@ int program_main(int argc, char** argv) {
         std::fputs(platform::usage_text().c_str(), stdout);
         return 0;
     case platform::ParseResult::version:
-        std::printf("%s\n", VERSION);
+        std::fputs(version_text().c_str(), stdout);
         return 0;
     case platform::ParseResult::error:
-        std::fprintf(stderr, "glimmore: %s\n%s", opts.error.c_str(),
-                     platform::usage_text().c_str());
+        std::fprintf(stderr, "glimmore: %s\nTry 'glimmore --help' for the options.\n",
+                     opts.error.c_str());
         return 2;
     case platform::ParseResult::run:
         break;
@@ -38,9 +58,12 @@ int program_main(int argc, char** argv) {
     case platform::HostStart::usage_error:
     case platform::HostStart::script_error:
         return 2;
+    case platform::HostStart::device_error:
+        return 1;
     }
     int status = 0;
     try {
+        platform::set_title_source(title_info);
         status = run_program(DATA_IMAGE_BLOCKS);
     } catch (const platform::QuitRequested&) {
         status = 0; // the window closed or the key script ran out

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace shell {
 
 struct BlockSource;
@@ -13,6 +15,9 @@ int program_main(int argc, char** argv);
 // file, the graphics mode left, the host's files written and its window
 // closed.
 void shut_down();
+
+// What --version prints: the program's version and the data format.
+std::string version_text();
 
 // Start-up and the main menu, with the data image's blocks from `source`;
 // 0 after quit and after a start-up without memory.

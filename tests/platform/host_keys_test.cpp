@@ -97,3 +97,71 @@ TEST(HostKeys, EveryKeyTheProgramComparesAgainst) {
 }
 
 } // namespace
+
+namespace {
+
+// A layout's keymap as the X server gets it, compiled by xkbcomp from the
+// system's keyboard descriptions (no display needed).
+std::string keymap_of(const char* symbols) {
+    std::string cmd = std::string("printf 'xkb_keymap { xkb_keycodes { include "
+                                  "\"evdev+aliases(qwerty)\" }; xkb_types { include "
+                                  "\"complete\" }; xkb_compat { include \"complete\" }; "
+                                  "xkb_symbols { include \"") +
+                      symbols + "\" }; };' | xkbcomp -w 0 -xkb - - 2>/dev/null";
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+std::string symbol_of(const std::string& keymap, const std::string& key) {
+    size_t at = keymap.find("key " + key + " {");
+    if (at == std::string::npos) return "";
+    size_t open = keymap.find("= [", at), close = keymap.find(']', open);
+    if (open == std::string::npos || close < open) return "";
+    std::string first = keymap.substr(open + 3, close - open - 3);
+    first = first.substr(0, first.find(','));
+    first.erase(0, first.find_first_not_of(' '));
+    first.erase(first.find_last_not_of(' ') + 1);
+    return first;
+}
+
+// SDL reports a key symbol it has no character for as the keycode of the
+// scancode that symbol belongs to (SDL_SCANCODE_TO_KEYCODE).
+int sdl_keycode_for(const std::string& keysym) {
+    struct Row {
+        const char* keysym;
+        int scancode;
+    } rows[] = {{"Hangul", LANG1}, {"Hangul_Hanja", 145}, {"Alt_R", 230}, {"Control_R", 228}};
+    for (const auto& r : rows)
+        if (keysym == r.keysym) return r.scancode | (1 << 30);
+    return 0;
+}
+
+TEST(HostKeys, HangulKeyOfTheKoreanLayoutTogglesAndHanjaDoesNothing) {
+    const std::string kr = keymap_of("pc+kr(kr104)+inet(evdev)"),
+                      us = keymap_of("pc+us+inet(evdev)");
+    if (kr.empty() || us.empty()) GTEST_SKIP() << "xkbcomp (x11-xkb-utils) is not installed";
+    constexpr int RALT = 230, RCTRL = 228, RALT_MOD = 0x0200, RCTRL_MOD = 0x0080;
+    const std::string kr_ralt = symbol_of(kr, "<RALT>"), kr_rctl = symbol_of(kr, "<RCTL>");
+    ASSERT_EQ(kr_ralt, "Hangul");
+    ASSERT_EQ(kr_rctl, "Hangul_Hanja");
+
+    auto hangul = translate_host_key(RALT, 0, 0, sdl_keycode_for(kr_ralt));
+    ASSERT_TRUE(hangul.has_value());
+    EXPECT_EQ(hangul->word, 0x5700); // the program's mode toggle
+    EXPECT_EQ(hangul->held, 0);
+    EXPECT_FALSE(translate_host_key(RCTRL, 0, 0, sdl_keycode_for(kr_rctl)).has_value());
+    // The same physical keys on a US layout are plain modifiers.
+    EXPECT_FALSE(translate_host_key(RALT, RALT_MOD, 0, sdl_keycode_for(symbol_of(us, "<RALT>"))));
+    EXPECT_FALSE(translate_host_key(RCTRL, RCTRL_MOD, 0, sdl_keycode_for(symbol_of(us, "<RCTL>"))));
+    // And Right Alt held with a letter is still Alt with that letter.
+    auto alt_a = translate_host_key(A, RALT_MOD, 0, 'a');
+    ASSERT_TRUE(alt_a.has_value());
+    EXPECT_EQ(alt_a->word, 0x1E00);
+}
+
+} // namespace

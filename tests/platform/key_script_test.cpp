@@ -70,4 +70,27 @@ TEST(KeyScript, MalformedTokensAreNamed) {
     for (const auto& c : cases) EXPECT_EQ(parse_key_script(c.text).bad_token, c.bad) << c.text;
 }
 
+TEST(KeyScript, BadTokenHasItsLineAndColumnAndReadsPlainly) {
+    struct Case {
+        const char* text;
+        int line, column;
+        const char* shown;
+    } cases[] = {
+        {"ab<Bogus>", 1, 3, "\"<Bogus>\""},
+        {"ab\n\tx", 2, 1, "\"\\t\" (a tab)"},
+        {"<Enter>\r\nx<Enter\ny", 2, 2, "\"<Enter\""},
+        // Columns count characters: the Hangul before the bad one is one column.
+        {"\xed\x95\x9c", 1, 1, "\"\xed\x95\x9c\" (a character that is not ASCII)"},
+        {"ab\xff", 1, 3, "\"\\xFF\" (a byte that is not ASCII)"},
+        {"\n\n<wait 1>\x01", 3, 9, "\"\\x01\" (a control character)"},
+        {"<shot a\tb.png><Bad\t>", 1, 15, "\"<Bad\\t>\""},
+    };
+    for (const auto& c : cases) {
+        ScriptParse p = parse_key_script(c.text);
+        EXPECT_EQ(p.line, c.line) << c.text;
+        EXPECT_EQ(p.column, c.column) << c.text;
+        EXPECT_EQ(describe_token(p.bad_token), c.shown) << c.text;
+    }
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "run_program.h"
 #include "test_dir.h"
 
@@ -12,9 +14,13 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
     for (const char* opt : {"--headless", "--keys", "--screenshot", "--transcript", "--sound-log",
                             "--dir", "--seed", "--tick-rate", "--scale", "--fullscreen"})
         EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
-    ProgramRun version = run_glimmore({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("glimmore"), std::string::npos);
+    EXPECT_EQ(run_glimmore({"-h"}).out, help.out);
+    for (const char* v : {"--version", "-V"}) {
+        ProgramRun version = run_glimmore({v});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out.substr(0, 9), "glimmore ") << version.out;
+        EXPECT_NE(version.out.find("data format 1.2"), std::string::npos) << version.out;
+    }
 
     struct Case {
         std::vector<std::string> args;
@@ -24,8 +30,10 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
         {{"--headless"}, "--headless needs --keys FILE"},
         {{"--tick-rate", "fast"}, "--tick-rate needs a number"},
         {{"--tick-rate", "0"}, "out of range"},
-        {{"--headless", "--keys", "/no/such/file"}, "cannot read key script"},
-        {{"--dir", "/no/such/folder"}, "cannot enter folder"},
+        {{"--headless", "--keys", "/no/such/file"},
+         "cannot read key script /no/such/file: No such file or directory"},
+        {{"--dir", "/dev/null/sub"}, "cannot make folder /dev/null/sub: Not a directory"},
+        {{"stray"}, "unexpected argument 'stray'"},
     };
     for (const auto& c : bad) {
         ProgramRun r = run_glimmore(c.args);
@@ -34,11 +42,43 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
     }
 }
 
-TEST(CommandLine, MalformedKeyScriptNamesTheToken) {
+TEST(CommandLine, MalformedKeyScriptNamesTheTokenAndWhereItIs) {
     TestDir dir;
-    ProgramRun r = run_headless("abc<Entr>def");
+    ProgramRun r = run_headless("abc\n  <Entr>def");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("<Entr>"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("keys.txt:2:3: bad token in key script: \"<Entr>\""), std::string::npos)
+        << r.err;
+}
+
+// Files named on the command line are found from the start folder; the
+// work (glimmore.dat) goes into --dir, made when it is missing.
+TEST(CommandLine, RelativeFilesAreFromTheStartFolderAlsoWithDir) {
+    TestDir dir;
+    std::ofstream("keys.txt", std::ios::binary) << "<wait 100>";
+    ProgramRun r =
+        run_glimmore({"--headless", "--keys", "keys.txt", "--dir", "new/game", "--screenshot",
+                      "end.png", "--transcript", "t.txt", "--sound-log", "s.log"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* f : {"end.png", "t.txt", "s.log"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir.path / f)) << f;
+        EXPECT_FALSE(std::filesystem::exists(dir.path / "new/game" / f)) << f;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path / "new/game"));
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowRunSaysSoAtOnce) {
+    TestDir dir;
+    std::string saved[3];
+    const char* vars[3] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    for (int i = 0; i < 3; ++i) {
+        if (const char* v = std::getenv(vars[i])) saved[i] = v;
+        ::unsetenv(vars[i]);
+    }
+    ProgramRun r = run_glimmore({"--dir", "."});
+    for (int i = 0; i < 3; ++i)
+        if (!saved[i].empty()) ::setenv(vars[i], saved[i].c_str(), 1);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, HeadlessScreenshotIsAnIndexedPngWithTheEgaPalette) {
