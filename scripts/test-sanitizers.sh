@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/
-# and runs every test there: any out-of-bounds access or undefined behaviour
+# and runs every test there: any out-of-bounds access, leak (LeakSanitizer,
+# also in the program runs of the scenario tests) or undefined behaviour
 # fails the run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,5 +11,5 @@ cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAG
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$here/build-asan" -j"$(nproc)"
 cd "$here/build-asan"
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
   ctest --output-on-failure -j"$(nproc)"
