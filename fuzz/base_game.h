@@ -1,0 +1,118 @@
+// A small but complete game to lay fuzz inputs over, so that a run reaches
+// the deep states (shops, training, fights, talk, events) whatever the input
+// breaks. Columns and rows from 0:
+//
+//   (0,0) 마을, the start; a 도깨비 stands here  --  (1,0) 상점: 칼 and 약초
+//     |                                                |
+//   (0,1) 수련소: centre B, subject 춤            --  (1,1) 샘터: once, money and a 약초
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "common/johab.h"
+#include "data/data_file.h"
+#include "data/globals.h"
+#include "program_run.h"
+
+namespace fuzz_run {
+
+inline constexpr int HERB = 0, KNIFE = 20;
+
+inline std::string build_base_game() {
+    auto jo = [](std::string_view utf8) { return common::utf8_to_johab(utf8); };
+    auto place = [](int column, int row) { return column + 20 * row; };
+    clear_work_folder();
+    reset_program_state();
+    data::load_data_file(); // the program's own defaults
+    data::load_definitions();
+    data::DefinitionArea& d = data::definitions;
+    d.game_title.assign("X"); // no title animation: every run gets to play at once
+    const char* names[] = {"마을", "상점", "수련소", "샘터"};
+    const int cells[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        d.map_cells[place(cells[i][0], cells[i][1])] = 1;
+        d.place_names[place(cells[i][0], cells[i][1])].assign(jo(names[i]));
+    }
+    d.hero_start_cell[0] = 1;
+    d.hero_start_cell[1] = 1;
+    const int32_t stats[] = {10, 5, 4, 30, 100};
+    for (int i = 0; i < 5; ++i) d.hero_start_stats[i] = stats[i];
+    d.hero_name.assign(jo("길동"));
+    d.item_names[HERB].assign(jo("약초"));
+    d.item_price[HERB] = 5;
+    d.item_value[HERB] = 5;
+    d.item_picture[HERB] = 2;
+    d.item_names[KNIFE].assign(jo("칼"));
+    d.item_price[KNIFE] = 30;
+    d.item_value[KNIFE] = 8;
+    d.item_picture[KNIFE] = 1;
+    d.enemy_names[0].assign(jo("도깨비"));
+    d.enemy_count[0] = 1;
+    d.enemy_placements[0] = {1, 1, 1, 0, 0};
+    d.enemy_strength[0] = 1;
+    d.enemy_stamina[0] = 3;
+    d.enemy_money[0] = 25;
+    d.enemy_drop_item[0] = HERB + 1;
+    d.enemy_talk[0][0].assign(jo("이 마을은 내 것이다."));
+    d.enemy_switch_on_talk[0] = 6;
+    d.game_speeds[data::SPEED_HIT_RATIO] = 1;
+    d.game_speeds[data::SPEED_ENEMY_MOVE] = 50;
+    d.game_speeds[data::SPEED_ENEMY_ACTION] = 9999;
+    d.game_speeds[data::SPEED_ENEMY_RESPAWN] = 200;
+    d.game_speeds[data::SPEED_FIGHT_PICKING] = 9999;
+    d.training_subject_names[1][0].assign(jo("춤"));
+    const int32_t lesson[] = {2, 1, 1, 4, 20};
+    for (int k = 0; k < 5; ++k) d.training_values[1][0][k] = lesson[k];
+    d.ending_lines[0].assign(jo("모험은 끝났다."));
+    auto event = [&](int p, auto edit) {
+        data::load_place(p);
+        edit(data::place_buffer);
+        data::store_place(p);
+    };
+    d.place_trigger[place(1, 0)] = 1;
+    event(place(1, 0), [](data::PlaceRecord& r) {
+        r.shop_items[1] = KNIFE;
+        r.shop_items[3] = HERB;
+    });
+    d.place_trigger[place(0, 1)] = 1;
+    event(place(0, 1), [](data::PlaceRecord& r) { r.training_centre = 2; });
+    event(place(1, 1), [&](data::PlaceRecord& r) {
+        r.talk_lines[0].assign(jo("맑은 샘물이 솟는다."));
+        r.gain_money = 50;
+        r.items_obtained[0] = HERB;
+        r.switches_on[0] = 5;
+        r.event_once = 1;
+    });
+    data::store_definitions();
+    std::string image(reinterpret_cast<const char*>(&data::data_image), sizeof data::data_image);
+    clear_work_folder();
+    return image;
+}
+
+// The base game, built once.
+inline const std::string& base_game() {
+    static const std::string image = build_base_game();
+    return image;
+}
+
+// An input as patches over the base game: each is a 3-byte offset (taken
+// modulo the file's size), a length byte and that many bytes, so a short
+// input can change any part of the file while the rest stays a good game.
+inline std::string patched_game(const uint8_t* data, size_t size) {
+    std::string image = base_game();
+    size_t i = 0;
+    while (i + 4 <= size) {
+        size_t at = (size_t{data[i]} << 16 | size_t{data[i + 1]} << 8 | data[i + 2]) % image.size();
+        size_t n = data[i + 3];
+        i += 4;
+        n = std::min({n, size - i, image.size() - at});
+        std::memcpy(image.data() + at, data + i, n);
+        i += n;
+    }
+    return image;
+}
+
+} // namespace fuzz_run
