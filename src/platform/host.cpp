@@ -30,8 +30,12 @@ constexpr uint64_t EMPTY_POLL_US = 1000;
 // At most one look at the screen for changes, and one present, per
 // display frame.
 constexpr uint64_t FRAME_US = 1000000 / 60;
-// Host events are fetched at most this often (each wait and poll asks).
-constexpr uint64_t PUMP_GAP_US = 1000;
+// Host events are fetched when a wait ended on one, and otherwise at most
+// this often (each poll asks).
+constexpr uint64_t PUMP_GAP_US = 4000;
+// The play loop's waits in the window end on this grid (see pacing.h): half
+// a display frame, so no picture is held back by it.
+constexpr uint64_t WAKE_GRID_US = FRAME_US / 2;
 // A menu's wait for a host event is never shorter than this.
 constexpr uint64_t MIN_MENU_WAIT_US = 1000;
 
@@ -244,6 +248,7 @@ HostStart open_host(const HostOptions& given) {
     if (!options.headless) {
         if (!window::open(options.scale, options.fullscreen)) return HostStart::device_error;
         h.window_open = true;
+        h.pacing.wake_grid_us = WAKE_GRID_US;
     }
     return HostStart::ok;
 }
@@ -287,8 +292,7 @@ void idle_after_empty_poll() {
     const uint64_t menu = pacing::menu_wait_us(now, present_due_us(), MIN_MENU_WAIT_US);
     const uint64_t wait = pacing::empty_test_wait_us(h.pacing, now, menu);
     if (wait == 0) return;
-    window::wait_for_event_us(wait);
-    h.pump_now = true;
+    if (window::wait_for_event_us(wait)) h.pump_now = true;
 }
 
 void tick_taken(uint64_t next_tick_us) {

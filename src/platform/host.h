@@ -40,9 +40,9 @@ bool host_is_headless();
 bool start_test_script(std::string_view keys, void (*on_end)() = nullptr);
 void stop_test_script(); // back to the plain key buffer
 
-// Handles pending host events (keys, window close, resize; fetched at most
-// once a millisecond) and presents the surface when it changed, at most once
-// per display frame.
+// Handles pending host events (keys, window close, resize: fetched when a
+// wait ended on one, else every few milliseconds) and presents the surface
+// when it changed, at most once per display frame.
 void host_pump();
 
 // The graphics mode was left (text mode shows again): the window is hidden.

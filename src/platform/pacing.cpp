@@ -19,7 +19,10 @@ void tick_left(Pacing& p) {
 uint64_t empty_test_wait_us(Pacing& p, uint64_t now, uint64_t idle_us) {
     if (!p.tick_armed) return idle_us;
     p.tick_armed = false;
-    return now < p.next_tick_us ? std::min(idle_us, p.next_tick_us - now) : 0;
+    if (now >= p.next_tick_us) return 0;
+    uint64_t until = p.next_tick_us;
+    if (p.wake_grid_us != 0) until = (until + p.wake_grid_us - 1) / p.wake_grid_us * p.wake_grid_us;
+    return std::min(idle_us, until - now);
 }
 
 uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us) {

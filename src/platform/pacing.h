@@ -9,7 +9,11 @@
 // waiting is done there, where a key ends it at once, and the tick wait that
 // follows finds its tick due. Only the first keyboard test after a tick is
 // the loop's (a key taken, a blocking read or a delay in between means the
-// program went on to something else). Any other empty test (a menu polling) waits until
+// program went on to something else). Where waking up costs real time (the
+// window), the loop's waits end only on a grid of wake_grid_us: the ticks
+// that fell due meanwhile then run back to back, so the loop runs exactly as
+// many passes per second with a fraction of the wake-ups; a key still ends
+// the wait at once. Any other empty test (a menu polling) waits until
 // something the program can see may have changed: the next tick of the
 // 18.2 Hz clock, which is all that menus and the blinking cursor watch, or
 // the moment a drawn but not yet shown picture is due to be presented.
@@ -22,6 +26,7 @@ namespace platform::pacing {
 struct Pacing {
     uint64_t next_tick_us = 0; // when the play loop's next tick is due
     bool tick_armed = false;   // a tick was taken and no keyboard test has followed yet
+    uint64_t wake_grid_us = 0; // 0: the loop's waits end when its tick is due
 };
 
 // The play loop took its tick; the next is due at next_tick_us.

@@ -19,6 +19,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "platform/window_title.h"
+#include "platform/x11_wait.h"
 
 namespace platform::window {
 
@@ -36,6 +37,7 @@ struct Window {
     uint32_t drawn_format = 0;
     uint32_t mapped[16];            // the palette in the window surface's format
     SDL_Surface* staging = nullptr; // for window surfaces that are not 32-bit
+    void* x_display = nullptr;      // the X connection, when the window is on X
     SDL_AudioDeviceID audio = 0;
     int audio_rate = 44100;
     bool fullscreen = false;
@@ -300,6 +302,7 @@ bool open(int scale, bool fullscreen) {
         close();
         return false;
     }
+    g_win.x_display = x11::display_of(g_win.win);
     // Keys are composed by the program itself: keep the desktop's input
     // method out of the way.
     SDL_StopTextInput();
@@ -401,12 +404,21 @@ void sleep_us(uint64_t us) {
     std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
-void wait_for_event_us(uint64_t us) {
-    // The event wait counts whole milliseconds; a shorter wait is a sleep.
-    if (us >= 1000)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(us / 1000));
-    else if (us > 0)
-        sleep_us(us);
+bool wait_for_event_us(uint64_t us) {
+    if (us == 0) return true;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    if (g_win.x_display) {
+        // On X the wait is one poll of the connection, to the microsecond:
+        // nothing else wakes up, and a wait that ends without input needs
+        // no event pump after it. Events Xlib has already read (while the
+        // picture was sent) count as arrived.
+        return x11::wait_for_input_us(g_win.x_display, us);
+    }
+    // Elsewhere SDL's wait counts whole milliseconds; a shorter wait is a
+    // sleep.
+    if (us >= 1000) return SDL_WaitEventTimeout(nullptr, static_cast<int>(us / 1000)) != 0;
+    sleep_us(us);
+    return true;
 }
 
 uint64_t now_us() {

@@ -26,8 +26,9 @@ void set_title_info(const TitleInfo& info);
 uint8_t held_bits();
 void tone(unsigned hz);
 void sleep_us(uint64_t us);
-// Sleeps until a host event arrives or the time is up.
-void wait_for_event_us(uint64_t us);
+// Sleeps until a host event arrives or the time is up. False when the time
+// ran out with nothing arrived (the events need no pump then).
+bool wait_for_event_us(uint64_t us);
 uint64_t now_us();
 // The colour the window shows at (x, y) of its area, as 0xRRGGBB (for tests).
 uint32_t shown_rgb(int x, int y);

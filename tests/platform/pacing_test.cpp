@@ -55,6 +55,12 @@ TEST(Pacing, OnlyThePlayLoopsTestWaitsForTheNextTick) {
     pacing::tick_taken(p, 2100);
     pacing::tick_left(p);
     EXPECT_EQ(pacing::empty_test_wait_us(p, 100, 9000), 9000u);
+    // On a wake-up grid the wait ends on the grid line at or after the tick.
+    p.wake_grid_us = 4000;
+    for (uint64_t tick : {2100u, 4000u, 4001u}) {
+        pacing::tick_taken(p, tick);
+        EXPECT_EQ(100 + pacing::empty_test_wait_us(p, 100, 9000), tick <= 4000 ? 4000u : 8000u);
+    }
 }
 
 } // namespace
