@@ -5,6 +5,7 @@ pkgs=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark
 pkgs+=(clang-format-14) # scripts/check-format.sh
 pkgs+=(x11-xkb-utils xkb-data) # the Korean layout's keymap in the key tests
 pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh
+pkgs+=(nlohmann-json3-dev) # glimmore-tool
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

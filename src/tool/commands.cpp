@@ -1,0 +1,13 @@
+#include "tool/commands.h"
+
+namespace tool {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        export_command(),
+        import_command(),
+    };
+    return table;
+}
+
+} // namespace tool

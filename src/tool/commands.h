@@ -1,0 +1,12 @@
+// One function per command, each defined in the command's own file; the
+// table in commands.cpp lists them.
+#pragma once
+
+#include "tool/command_table.h"
+
+namespace tool {
+
+Command export_command();
+Command import_command();
+
+} // namespace tool

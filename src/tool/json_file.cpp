@@ -1,0 +1,216 @@
+#include "tool/json_file.h"
+
+#include <iostream>
+#include <set>
+#include <vector>
+
+#include "tool/tool_files.h"
+
+namespace tool {
+
+namespace {
+
+struct Position {
+    int line, column;
+};
+
+Position position_of(const std::string& text, size_t byte) {
+    Position p{1, 1};
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++p.line;
+            p.column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++p.column; // count characters, not UTF-8 continuation bytes
+        }
+    }
+    return p;
+}
+
+// The reason of a parser message, without its "[json.exception...] parse
+// error at line L, column C: " prefix.
+std::string reason_of(const std::string& what) {
+    const auto colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+// Where the parser is, as a JSON path, for members given twice.
+struct PathTracker {
+    struct Frame {
+        bool array;
+        size_t index; // next element of an array
+        std::string key;
+        std::set<std::string> keys;
+    };
+    std::vector<Frame> frames;
+
+    std::string path() const {
+        std::string p;
+        for (const Frame& f : frames) {
+            if (f.array) {
+                if (f.index > 0) p = element_path(p, f.index - 1);
+            } else if (!f.key.empty()) {
+                p = member_path(p, f.key);
+            }
+        }
+        return p;
+    }
+    void value_starts() {
+        if (!frames.empty() && frames.back().array) ++frames.back().index;
+    }
+};
+
+} // namespace
+
+Json parse_json(const std::string& text) {
+    PathTracker tracker;
+    const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
+        using E = Json::parse_event_t;
+        switch (event) {
+        case E::object_start:
+        case E::array_start:
+            tracker.value_starts();
+            tracker.frames.push_back({event == E::array_start, 0, {}, {}});
+            break;
+        case E::object_end:
+        case E::array_end:
+            if (!tracker.frames.empty()) tracker.frames.pop_back();
+            break;
+        case E::key: {
+            auto& f = tracker.frames.back();
+            f.key = parsed.get<std::string>();
+            if (!f.keys.insert(f.key).second)
+                throw ImportError(tracker.path(), "is given twice in its object");
+            break;
+        }
+        case E::value:
+            // A value that ends an object or array member; in an array it
+            // is the next element unless it closes a nested container.
+            if (!tracker.frames.empty() && tracker.frames.back().array)
+                ++tracker.frames.back().index;
+            break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text, callback, true, false);
+    } catch (const Json::parse_error& e) {
+        const Position p = position_of(text, e.byte > 0 ? e.byte - 1 : 0);
+        throw ImportError("", reason_of(e.what()), p.line, p.column);
+    }
+}
+
+bool load_json_file(const std::string& path, Json& out) {
+    const FileBytes file = read_file(path);
+    if (!file.error.empty()) {
+        std::cerr << "glimmore-tool: " << file.error << "\n";
+        return false;
+    }
+    try {
+        out = parse_json(std::string(file.bytes.begin(), file.bytes.end()));
+    } catch (const ImportError& e) {
+        print_error(path, e);
+        return false;
+    }
+    return true;
+}
+
+void print_error(const std::string& file, const ImportError& e) {
+    std::cerr << file;
+    if (e.line > 0) std::cerr << ":" << e.line << ":" << e.column;
+    std::cerr << ": error: ";
+    if (!e.path.empty()) std::cerr << e.path << ": ";
+    std::cerr << e.what() << "\n";
+}
+
+void print_warnings(const std::string& file, const Warnings& warnings) {
+    constexpr size_t SHOWN = 20; // a garbage file has thousands
+    for (size_t i = 0; i < warnings.size() && i < SHOWN; ++i)
+        std::cerr << file << ": warning: " << warnings[i].path << ": " << warnings[i].message
+                  << "\n";
+    if (warnings.size() > SHOWN)
+        std::cerr << file << ": " << warnings.size() - SHOWN << " more warnings\n";
+}
+
+namespace {
+
+constexpr size_t LINE_LIMIT = 100;
+
+bool all_scalars(const Json& json) {
+    for (const auto& v : json) {
+        if (v.is_structured()) return false;
+    }
+    return true;
+}
+
+std::string scalar(const Json& v) {
+    return v.dump(-1, ' ', false, Json::error_handler_t::strict);
+}
+
+// A container of scalars on one line: [1, 2] or {"a": 1}.
+std::string inline_form(const Json& json) {
+    std::string s = json.is_array() ? "[" : "{";
+    bool first = true;
+    for (const auto& [key, v] : json.items()) {
+        if (!first) s += ", ";
+        first = false;
+        if (json.is_object()) s += scalar(Json(key)) + ": ";
+        s += scalar(v);
+    }
+    return s + (json.is_array() ? "]" : "}");
+}
+
+void write_value(std::string& out, const Json& json, size_t indent, size_t used) {
+    if (!json.is_structured()) {
+        out += scalar(json);
+        return;
+    }
+    if (json.empty() || (all_scalars(json) && used + inline_form(json).size() <= LINE_LIMIT)) {
+        out += inline_form(json);
+        return;
+    }
+    const std::string pad(indent + 2, ' ');
+    if (json.is_array() && all_scalars(json)) {
+        // Long lists of numbers fill their lines.
+        out += "[\n" + pad;
+        size_t at = pad.size();
+        for (size_t i = 0; i < json.size(); ++i) {
+            const std::string v = scalar(json[i]) + (i + 1 < json.size() ? "," : "");
+            if (at > pad.size() && at + 1 + v.size() > LINE_LIMIT) {
+                out += "\n" + pad;
+                at = pad.size();
+            } else if (at > pad.size()) {
+                out += " ";
+                ++at;
+            }
+            out += v;
+            at += v.size();
+        }
+        out += "\n" + std::string(indent, ' ') + "]";
+        return;
+    }
+    out += json.is_array() ? "[\n" : "{\n";
+    size_t n = 0;
+    for (const auto& [key, v] : json.items()) {
+        out += pad;
+        size_t at = pad.size();
+        if (json.is_object()) {
+            const std::string k = scalar(Json(key)) + ": ";
+            out += k;
+            at += k.size();
+        }
+        write_value(out, v, indent + 2, at);
+        out += ++n < json.size() ? ",\n" : "\n";
+    }
+    out += std::string(indent, ' ') + (json.is_array() ? "]" : "}");
+}
+
+} // namespace
+
+std::string dump_json(const Json& json) {
+    std::string out;
+    write_value(out, json, 0, 0);
+    return out + "\n";
+}
+
+} // namespace tool

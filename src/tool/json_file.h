@@ -1,0 +1,26 @@
+// JSON files in and out: parse errors become ImportErrors with line and
+// column; diagnostics are printed in one form, "FILE:LINE:COLUMN: ...".
+#pragma once
+
+#include <string>
+
+#include "tool/json_diagnostics.h"
+#include "tool/json_values.h"
+
+namespace tool {
+
+// Parses text; a syntax error or a member given twice in one object is an
+// ImportError.
+Json parse_json(const std::string& text);
+
+// Reads and parses a file ("-": standard input); false with the message
+// printed when it cannot.
+bool load_json_file(const std::string& path, Json& out);
+
+void print_error(const std::string& file, const ImportError& e);
+void print_warnings(const std::string& file, const Warnings& warnings);
+
+// Pretty-printed (two spaces), UTF-8 as it is, ending in a line break.
+std::string dump_json(const Json& json);
+
+} // namespace tool
