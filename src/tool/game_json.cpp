@@ -3,8 +3,8 @@
 #include <cstring>
 #include <span>
 
+#include "common/banner.h"
 #include "common/random.h"
-#include "data/banner.h"
 #include "data/edit_password.h"
 #include "tool/game_fields.h"
 #include "tool/group_json.h"
@@ -54,7 +54,7 @@ DataImage make_default_image() {
     std::memset(d.place_need_items, 0xFF, sizeof d.place_need_items);
     d.hero_start_cell[0] = 1;
     d.hero_start_cell[1] = 1;
-    std::memcpy(d.version_stamp.bytes, data::PROGRAM_BANNER, sizeof data::PROGRAM_BANNER);
+    std::memcpy(d.version_stamp.bytes, common::PROGRAM_BANNER, sizeof common::PROGRAM_BANNER);
     mix_password_repeatably(image, 0);
     for (int n = 0; n < data::PLACE_COUNT; ++n) {
         auto* record = reinterpret_cast<PlaceRecord*>(data::place_bytes(image, n).data());
