@@ -16,15 +16,15 @@
 
 #include "common/johab.h"
 #include "editor/file_notice.h"
-#include "platform/file_faults.h"
 #include "play/save_games.h"
 #include "play_game.h"
 #include "shell/program.h"
+#include "write_faults.h"
 
 namespace {
 
 using namespace play_scenario;
-using platform::FileCall;
+using namespace write_faults;
 
 std::string repeat(const std::string& s, int n) {
     std::string out;
@@ -33,24 +33,6 @@ std::string repeat(const std::string& s, int n) {
 }
 std::string utf8(const char* johab) {
     return common::johab_to_utf8(johab, std::strlen(johab));
-}
-
-// The failure the seam makes: the first `call` of a write to `target` fails
-// with `error`; every other call goes through.
-struct Fault {
-    FileCall call = FileCall::open;
-    int error = 0; // 0: no failure
-};
-Fault g_fault;
-std::string g_target;
-bool g_fired = false;
-
-int inject(FileCall call, const char* target) {
-    if (g_fired || g_fault.error == 0 || call != g_fault.call) return 0;
-    if (strcasecmp(std::filesystem::path(target).filename().c_str(), g_target.c_str()) != 0)
-        return 0;
-    g_fired = true;
-    return g_fault.error;
 }
 
 struct Outcome {
@@ -66,9 +48,7 @@ Outcome run_program(const std::string& keys, const std::string& target, Fault fa
     if (pid == 0) {
         const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(err, 2);
-        g_fault = fault;
-        g_target = target;
-        platform::set_file_fault_hook(inject);
+        arm(fault, target);
         const char* args[] = {"glimmore", "--headless", "--keys",       "keys.txt", "--dir", ".",
                               "--seed",   "7",          "--transcript", "t.txt",    nullptr};
         std::exit(shell::program_main(10, const_cast<char**>(args)));
@@ -84,17 +64,11 @@ Outcome run_program(const std::string& keys, const std::string& target, Fault fa
     return o;
 }
 
-std::set<std::string> files_here() {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator("."))
-        names.insert(e.path().filename());
-    return names;
-}
-
 // One write of the program: how to make it, and how the user hears of a failure.
 struct Write {
     const char* name;
     const char* file; // the file written
+    bool previous;    // a file of that name stands there before (else none)
     void (*set_up)(); // the folder before the run
     std::string keys; // reach the write, then end the run
     bool (*told)(const Outcome&);
@@ -119,30 +93,29 @@ bool on_screen(const Outcome& o, const char* johab) {
 }
 
 const Write WRITES[] = {
-    {"DataFileSave", "glimmore.dat", longer_data_file,
+    {"DataFileSave", "glimmore.dat", true, longer_data_file,
      "<Down><Enter>" + repeat("<Down>", 10) + "<Enter><wait 3000>",
      [](const Outcome& o) { return on_screen(o, editor::SAVE_FAILED_NOTICE); }},
-    {"Backup", "glimmore.bak", default_game, "<Down><Enter><wait 3000>",
+    {"Backup", "glimmore.bak", true, default_game, "<Down><Enter><wait 3000>",
      [](const Outcome& o) { return on_screen(o, editor::BACKUP_FAILED_NOTICE); }},
-    // The run ends in the middle of the hero form, as a closed window does.
-    {"RecoveryFile", "GLIMMORE.REC", default_game,
+    // The run ends in the middle of the hero form, as a closed window does;
+    // a recovery file already there would be kept and another name taken.
+    {"RecoveryFile", "GLIMMORE.REC", false, default_game,
      "<Down><Enter>" + repeat("<Down>", 5) + "<Enter><Enter>777<Enter>",
      [](const Outcome& o) { return o.err.find("could not be kept") != std::string::npos; }},
-    {"SaveGame", "HERO.SAV", world_game,
+    {"SaveGame", "HERO.SAV", true, world_game,
      std::string("<Enter>") + SAVE + "<Del>HERO<Enter>y<Enter><wait 500>",
      [](const Outcome& o) { return on_screen(o, play::SAVE_FAILED_MESSAGE); }},
-    {"Screenshot", "S.PNG", default_game, "<shot S.PNG><wait 100>",
+    {"Screenshot", "S.PNG", true, default_game, "<shot S.PNG><wait 100>",
      [](const Outcome& o) { return o.err.find("cannot write screenshot") != std::string::npos; }},
 };
 
-const Fault FAULTS[] = {
-    {FileCall::open, EROFS},   {FileCall::open, ENOSPC},  {FileCall::open, EACCES},
-    {FileCall::write, ENOSPC}, {FileCall::write, EIO},    {FileCall::fsync, EIO},
-    {FileCall::fsync, ENOSPC}, {FileCall::close, EIO},    {FileCall::close, ENOSPC},
-    {FileCall::rename, EROFS}, {FileCall::rename, EXDEV}, {FileCall::rename, EIO},
-};
-
 constexpr const char* PREVIOUS = "the file as it was before this run";
+
+void prepare(const Write& w, const TestDir& dir) {
+    w.set_up();
+    if (w.previous) dir.write(w.file, PREVIOUS);
+}
 
 class WriteFailures : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
@@ -150,8 +123,7 @@ class WriteFailures : public ::testing::TestWithParam<std::tuple<int, int>> {};
 TEST(WriteFailuresControl, EveryWriteReplacesItsFileWhenNothingFails) {
     for (const Write& w : WRITES) {
         TestDir dir;
-        w.set_up();
-        dir.write(w.file, PREVIOUS);
+        prepare(w, dir);
         const Outcome o = run_program(w.keys, w.file, Fault{});
         EXPECT_EQ(o.status, 0) << w.name << "\n" << o.err;
         EXPECT_NE(dir.read(w.file), PREVIOUS) << w.name;
@@ -167,42 +139,26 @@ TEST_P(WriteFailures, KeepThePreviousFileLeaveNoTemporaryAndTellTheUser) {
     std::set<std::string> allowed;
     {
         TestDir dir;
-        w.set_up();
-        dir.write(w.file, PREVIOUS);
+        prepare(w, dir);
         run_program(w.keys, w.file, Fault{});
         allowed = files_here();
     }
     TestDir dir;
-    w.set_up();
-    dir.write(w.file, PREVIOUS);
+    prepare(w, dir);
     const Outcome o = run_program(w.keys, w.file, f);
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(dir.read(w.file), PREVIOUS);
+    if (w.previous)
+        EXPECT_EQ(dir.read(w.file), PREVIOUS);
+    else
+        EXPECT_FALSE(std::filesystem::exists(w.file)); // nothing half written
     for (const std::string& name : files_here())
         EXPECT_TRUE(allowed.count(name)) << "left behind: " << name;
     EXPECT_TRUE(w.told(o)) << o.err << "\n" << o.transcript;
 }
 
-const char* call_name(FileCall c) {
-    switch (c) {
-    case FileCall::open:
-        return "Open";
-    case FileCall::write:
-        return "Write";
-    case FileCall::fsync:
-        return "Fsync";
-    case FileCall::close:
-        return "Close";
-    case FileCall::rename:
-        return "Rename";
-    }
-    return "";
-}
-
 std::string case_name(const ::testing::TestParamInfo<std::tuple<int, int>>& param) {
-    const Fault f = FAULTS[std::get<1>(param.param)];
-    return std::string(WRITES[std::get<0>(param.param)].name) + "_" + call_name(f.call) + "_" +
-           strerrorname_np(f.error);
+    return std::string(WRITES[std::get<0>(param.param)].name) + "_" +
+           fault_name(FAULTS[std::get<1>(param.param)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
