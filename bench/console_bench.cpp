@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -47,6 +48,49 @@ std::string hangul_screen() {
     return s;
 }
 
+// The same pixels in the same order as the glyph routines write them: per
+// cell 16 rows of eight pixel bytes, looked up once per glyph byte. This is
+// the plain pixel-store bound a text screen is held against.
+void store_cell_rows() {
+    static uint64_t expand[256];
+    static bool ready = false;
+    if (!ready) {
+        for (int b = 0; b < 256; ++b) {
+            uint8_t bytes[8];
+            for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80 >> i)) ? 15 : 0;
+            std::memcpy(&expand[b], bytes, 8);
+        }
+        ready = true;
+    }
+    auto& px = platform::screen().pixels;
+    for (int row = 0; row < 30; ++row)
+        for (int col = 0; col < 80; ++col) {
+            const uint8_t* g = BUILTIN_ASCII_FONT + ((0x21 + (row * 80 + col) % 94) * 16);
+            for (int r = 0; r < 16; ++r) std::memcpy(&px[row * 16 + r][col * 8], &expand[g[r]], 8);
+        }
+    benchmark::ClobberMemory();
+}
+
+// Seconds a call of f takes, on average over enough calls.
+template <class F> double seconds_per_call(F f) {
+    using Clock = std::chrono::steady_clock;
+    int n = 0;
+    const auto start = Clock::now();
+    do {
+        f();
+        ++n;
+    } while (Clock::now() - start < std::chrono::milliseconds(200));
+    return std::chrono::duration<double>(Clock::now() - start).count() / n;
+}
+
+// A text screen's time against the pixel-store bound, as the counter
+// "x_bound", with the goal in the label.
+void hold_against_bound(benchmark::State& state, double seconds_per_screen) {
+    static const double bound = seconds_per_call(store_cell_rows);
+    state.counters["x_bound"] = seconds_per_screen / bound;
+    state.SetLabel("goal: x_bound <= 4");
+}
+
 void BM_AsciiScreen(benchmark::State& state) {
     start_console();
     const std::string text = ascii_screen();
@@ -56,6 +100,10 @@ void BM_AsciiScreen(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 80 * 30);
+    hold_against_bound(state, seconds_per_call([&] {
+                           goto_cell(1, 1);
+                           console_puts(text.c_str());
+                       }));
 }
 BENCHMARK(BM_AsciiScreen);
 
@@ -68,6 +116,10 @@ void BM_HangulScreen(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 40 * 30);
+    hold_against_bound(state, seconds_per_call([&] {
+                           goto_cell(1, 1);
+                           console_puts(text.c_str());
+                       }));
 }
 BENCHMARK(BM_HangulScreen);
 
@@ -83,24 +135,7 @@ void BM_BaselineMemset(benchmark::State& state) {
 BENCHMARK(BM_BaselineMemset);
 
 void BM_BaselineCellRows(benchmark::State& state) {
-    // The same pixels in the same order as the glyph routines write them: per
-    // cell 16 rows of eight pixel bytes, looked up once per glyph byte.
-    static uint64_t expand[256];
-    for (int b = 0; b < 256; ++b) {
-        uint8_t bytes[8];
-        for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80 >> i)) ? 15 : 0;
-        std::memcpy(&expand[b], bytes, 8);
-    }
-    auto& px = platform::screen().pixels;
-    for (auto _ : state) {
-        for (int row = 0; row < 30; ++row)
-            for (int col = 0; col < 80; ++col) {
-                const uint8_t* g = BUILTIN_ASCII_FONT + ((0x21 + (row * 80 + col) % 94) * 16);
-                for (int r = 0; r < 16; ++r)
-                    std::memcpy(&px[row * 16 + r][col * 8], &expand[g[r]], 8);
-            }
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) store_cell_rows();
 }
 BENCHMARK(BM_BaselineCellRows);
 

@@ -82,41 +82,47 @@ cpu_share() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 declare -A fig
-measure() {
-  local bin=$1 col=$2
-  # Menu idle, key latency in the menu, memory in the menu.
-  start_app "$bin" "$work/menu"
-  fig[menu,$col]=$(cpu_share)
-  fig[key,$col]="$("$work/x_probe" key-latency 21) ms"
+# Each step runs for every binary in turn before the next step, so a change
+# in the machine's load falls on all columns alike.
+step_menu() { # menu idle and the key latency in the menu
+  start_app "$1" "$work/menu"
+  fig[menu,$2]=$(cpu_share)
+  fig[key,$2]="$("$work/x_probe" key-latency 21) ms"
   stop_app
-  # The play loop at real tick rates: Enter in the main menu starts the game.
-  for rate in 100 500 2000; do
-    start_app "$bin" "$work/plain" --tick-rate "$rate" --seed 1
-    "$work/x_probe" key Return
-    sleep 1
-    fig[plain$rate,$col]=$(cpu_share)
-    stop_app
-  done
-  start_app "$bin" "$work/wanderers" --tick-rate 500 --seed 1
+}
+step_play() { # the play loop at a real tick rate: Enter in the main menu starts the game
+  local game=$3 rate=$4 row=$5
+  start_app "$1" "$work/$game" --tick-rate "$rate" --seed 1
   "$work/x_probe" key Return
   sleep 1
-  fig[wand,$col]=$(cpu_share)
-  fig[rss,$col]="$(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' /proc/"$app_pid"/status)"
-  fig[threads,$col]="$(awk '/Threads/ { print $2 }' /proc/"$app_pid"/status)"
+  fig[$row,$2]=$(cpu_share)
+  fig[rss,$2]="$(awk '/VmHWM/ { printf "%.1f MB", $2 / 1024 }' /proc/"$app_pid"/status)"
+  fig[threads,$2]="$(awk '/Threads/ { print $2 }' /proc/"$app_pid"/status)"
   stop_app
-  # Exec to the first picture, median of five.
-  fig[start,$col]="$(for _ in 1 2 3 4 5; do (cd "$work/menu" && "$work/x_probe" first-picture "$bin" --scale 1); done | median) ms"
-  # Headless: 10,000 walk commands (east and west in turn) on virtual time.
-  local keys="$work/walk.keys"
-  { printf '<Enter>'; for _ in $(seq 5000); do printf 'ehd<Enter>tj<Enter>'; done; } >"$keys"
-  local t0 t1
+}
+step_start() { # exec to the first picture, median of five
+  fig[start,$2]="$(for _ in 1 2 3 4 5; do (cd "$work/menu" && "$work/x_probe" first-picture "$1" --scale 1); done | median) ms"
+}
+step_walk() { # headless: 10,000 walk commands (east and west in turn) on virtual time
+  local keys="$work/walk.keys" t0 t1
+  [ -f "$keys" ] || { printf '<Enter>'; for _ in $(seq 5000); do printf 'ehd<Enter>tj<Enter>'; done; } >"$keys"
   t0=$(date +%s%N)
-  (cd "$work/plain" && "$bin" --headless --keys "$keys" --seed 1 >/dev/null)
+  (cd "$work/plain" && "$1" --headless --keys "$keys" --seed 1 >/dev/null)
   t1=$(date +%s%N)
-  fig[walk,$col]="$(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.2f s", d / 1e9 }')"
+  fig[walk,$2]="$(awk -v d=$((t1 - t0)) 'BEGIN { printf "%.2f s", d / 1e9 }')"
 }
 
-for i in "${!bins[@]}"; do measure "$(realpath "${bins[$i]}")" "$i"; done
+each() {
+  local i
+  for i in "${!bins[@]}"; do "$1" "$(realpath "${bins[$i]}")" "$i" "${@:2}"; done
+}
+each step_menu
+each step_play plain 100 plain100
+each step_play plain 500 plain500
+each step_play plain 2000 plain2000
+each step_play wanderers 500 wand # its memory figures stand
+each step_start
+each step_walk
 
 rows=(menu plain100 plain500 plain2000 wand rss threads start key walk)
 declare -A label=(
@@ -138,3 +144,4 @@ for r in "${rows[@]}"; do
   for i in "${!bins[@]}"; do printf ' | %-16s' "${fig[$r,$i]}"; done
   printf ' | %s\n' "${goal[$r]}"
 done
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

@@ -233,7 +233,11 @@ void draw_rows_32(const Surface& s, SDL_Surface* ws, const Layout& l, int first,
         if (l.scale == 1) {
             for (int x = 0; x < width; ++x) out[x] = g_win.mapped[in[x] & 0x0F];
         } else {
-            for (int x = 0; x < width; ++x) out[x] = g_win.mapped[in[x / l.scale] & 0x0F];
+            int x = 0;
+            for (int sx = 0; x < width; ++sx) {
+                const uint32_t c = g_win.mapped[in[sx] & 0x0F];
+                for (int r = 0; r < l.scale && x < width; ++r) out[x++] = c;
+            }
         }
         for (int r = 1; r < l.scale && top + r < ws->h; ++r)
             std::memcpy(static_cast<uint8_t*>(ws->pixels) + (top + r) * ws->pitch + l.left * 4, out,

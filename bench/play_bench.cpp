@@ -1,0 +1,75 @@
+// The play loop's cost per pass on virtual time (the headless run), with
+// nobody about and with 30 wandering enemies: the work a pass does besides
+// waiting for its tick. Each figure's label names its goal.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/random.h"
+#include "console/base_window.h"
+#include "console/device_ops.h"
+#include "console/font_data.h"
+#include "console/glyphs.h"
+#include "console/text_window.h"
+#include "gfx/graphics_device.h"
+#include "platform/host.h"
+#include "play/exits.h"
+#include "play/play_loop.h"
+#include "play/save_games.h"
+#include "tools/games.h"
+
+namespace {
+
+void start_console() {
+    gfx::GraphicsDevice& dev = gfx::graphics_device();
+    dev.device_kind = gfx::DEVICE_VGA;
+    dev.max_x = 639;
+    dev.max_y = 479;
+    dev.graphics_on = 1;
+    console::register_all_device_ops();
+    console::select_device_kind_all(gfx::DEVICE_EGA);
+    console::create_base_window(639, 479);
+    console::set_hangul_font(&console::BUILTIN_HANGUL_FONT);
+    console::set_ascii_font(console::BUILTIN_ASCII_FONT);
+    console::set_window_scrolling(1);
+}
+
+// A game started at the play prompt, in a folder of its own; no key ever
+// comes, so every pass finds the keyboard empty.
+void start_play(const char* kind) {
+    static std::string dir;
+    if (dir.empty()) {
+        char tmpl[] = "/tmp/glimmore-bench-XXXXXX";
+        dir = mkdtemp(tmpl);
+    }
+    if (::chdir(dir.c_str()) != 0) std::abort();
+    start_console();
+    platform::start_test_script("<wait 2000000000>");
+    platform::configure_clock(500, true, 1);
+    bench_games::make_game(kind);
+    play::start_game(play::NEW_GAME);
+    play::compute_exits();
+}
+
+void play_passes(benchmark::State& state, const char* kind, const char* goal) {
+    start_play(kind);
+    for (auto _ : state) play::play_tick();
+    state.SetLabel(goal);
+    platform::stop_test_script();
+}
+
+void BM_PlayPassPlain(benchmark::State& state) {
+    // 1 % of a core at 500 passes a second leaves 20 us a pass for all of
+    // it, the wait included; the pass's own work should be a small part.
+    play_passes(state, "plain", "goal: <= 2 us a pass (1 % of a core at 500/s, waits included)");
+}
+BENCHMARK(BM_PlayPassPlain);
+
+void BM_PlayPassWanderers(benchmark::State& state) {
+    play_passes(state, "wanderers", "goal: <= 10 us a pass (2 % of a core at 500/s)");
+}
+BENCHMARK(BM_PlayPassWanderers);
+
+} // namespace
