@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev)
 pkgs+=(clang-format-14) # scripts/check-format.sh
 pkgs+=(x11-xkb-utils xkb-data) # the Korean layout's keymap in the key tests
-pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh
+pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh, the font_quality test
 pkgs+=(nlohmann-json3-dev) # glimmore-tool
 missing=()
 for p in "${pkgs[@]}"; do

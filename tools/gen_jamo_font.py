@@ -23,12 +23,19 @@ pieces:
    among the candidate pieces (Unifont's pieces of every syllable it serves,
    the same pieces moved by one pixel, or trimmed clear of the vowel) by
    minimising, over all the syllables it serves, the pixels that differ from
-   Unifont plus penalties for any difference and, heavier, for what hurts
-   legibility: 2 x 2 blobs that Unifont lacks, strokes merged (fewer
-   connected parts than Unifont's), stray specks. ㄱ ㄲ ㅋ must not touch the
+   Unifont plus penalties for any difference (heavier where the sets can draw
+   Unifont exactly) and for what hurts legibility: 2 x 2 blocks Unifont's
+   syllable lacks, strokes merged or apart (fewer or more 4-connected parts
+   than Unifont's), stray specks. ㄱ ㄲ ㅋ must not touch the
    bar of ㅝ ㅞ ㅟ before a final (Unifont lets their stems run into it; the
-   stem loses its last pixel). Choices are revised glyph by glyph until none
-   changes.
+   stem loses its last pixel), nor may other initials where Unifont's do not.
+   Choices are revised glyph by glyph until none changes.
+3. Edit pixels. Glyphs drawn in syllables unlike Unifont's are offered small
+   edits of their bitmaps (a pixel all their syllables want, a vowel stroke
+   lengthened to meet the initial, a pixel out of a new 2 x 2 block or a
+   merged joint, for vowels and finals a pixel most syllables want) and take,
+   one at a time, the edit that lowers the same cost most, within a few
+   pixels of the chosen piece; step 2 is rerun after each round of edits.
 
 Usage: tools/gen_jamo_font.py [--unifont HEX] [--out CPP]
 Standard library only. tools/font_quality.py measures the result.
@@ -66,15 +73,26 @@ N_INITIAL_SETS, N_MEDIAL_SETS, N_FINAL_SETS = 8, 4, 4
 BENT_VOWEL_INITIALS = (INITIALS.index("ㄱ"), INITIALS.index("ㅋ"))
 U_BAR_VOWELS = tuple(MEDIALS.index(c) for c in "ㅜㅝㅞㅟㅠ")
 TOUCH_VOWELS = tuple(MEDIALS.index(c) for c in "ㅝㅞㅟ")
+COMPOUND_VOWELS = tuple(MEDIALS.index(c) for c in "ㅘㅙㅚㅢㅝㅞㅟ")
 TOUCH_INITIALS = tuple(INITIALS.index(c) for c in "ㄱㄲㅋ")
 
 # Scoring weights: one unit per pixel differing from Unifont.
-PENALTY_BLOB = 40     # a 2 x 2 block that Unifont's syllable lacks
-PENALTY_MERGE = 40    # fewer 8-connected parts than Unifont's syllable: strokes run together
+PENALTY_BLOB = 30     # a 2 x 2 block of ink where Unifont's syllable has no such block
+PENALTY_MERGE = 40    # fewer 4-connected parts than Unifont's syllable: strokes run together
+PENALTY_BROKEN = 24   # more parts than Unifont's: a stroke detached or cut short
 PENALTY_STRAY = 40    # a speck of at most STRAY_SIZE pixels that Unifont's syllable lacks
 STRAY_SIZE = 3
-PENALTY_TOUCH = 1000  # ㄱ ㄲ ㅋ touching the bar of ㅝ ㅞ ㅟ before a final: never
+PENALTY_TOUCH = 1000  # an initial touching the bar of ㅝ ㅞ ㅟ before a final where
+                      # Unifont's does not, and ㄱ ㄲ ㅋ there in any case: never
 PENALTY_INEXACT = 6   # any difference at all
+PENALTY_INEXACT_PLAIN = 40  # any difference in a syllable whose pieces the sets can
+                      # draw exactly (all but ㅘ ㅙ ㅚ ㅢ ㅝ ㅞ ㅟ + final): those stay
+                      # Unifont's, rather than trade for a gain in the others
+EDIT_SWEEPS = 6       # sweeps of pixel edits after the choice of pieces
+EDITS_PER_VISIT = 8   # pixel edits a glyph may take each time it is visited
+# Pixels a glyph may come to differ from the piece it was chosen as: the
+# edits mend joints and gaps, they do not redraw a jamo.
+MAX_EDITED = {"initial": 1, "medial": 3, "final": 1}
 MAX_TRIM = 1          # pixels an initial may lose to keep clear of a ㅜ-like bar
 
 # ---------------------------------------------------------------------------
@@ -88,6 +106,16 @@ ROW_LAST = 0xFFFF << 240
 
 def popcount(x):
     return bin(x).count("1")
+
+
+def bits(x):
+    """The set pixels of x, one bitmap each, lowest first."""
+    out = []
+    while x:
+        low = x & -x
+        out.append(low)
+        x ^= low
+    return out
 
 
 def shift(x, dr, dc):
@@ -105,6 +133,27 @@ def dilate(x):
     return h | shift(h, 1, 0) | shift(h, -1, 0)
 
 
+def dilate4(x):
+    """Grow by one pixel up, down, left and right."""
+    return (x | ((x & ~COL_LAST) << 1) | ((x & ~COL_FIRST) >> 1) | (x << 16) | (x >> 16)) & FULL
+
+
+def components4(x):
+    """The 4-connected parts of a bitmap: strokes that touch only at a corner
+    read as apart."""
+    parts = []
+    while x:
+        part = x & -x
+        while True:
+            grown = dilate4(part) & x
+            if grown == part:
+                break
+            part = grown
+        parts.append(part)
+        x &= ~part
+    return parts
+
+
 def components(x):
     """The 8-connected parts of a bitmap."""
     parts = []
@@ -120,6 +169,24 @@ def components(x):
     return parts
 
 
+def specks(x, parts4=None):
+    """The 8-connected parts of x of at most STRAY_SIZE pixels, found from its
+    small 4-connected parts."""
+    out = []
+    for p in components4(x) if parts4 is None else parts4:
+        if popcount(p) > STRAY_SIZE:
+            continue
+        part = p
+        while part is not None:
+            grown = dilate(part) & x
+            if grown == part:
+                break
+            part = grown if popcount(grown) <= STRAY_SIZE else None
+        if part is not None and part not in out:
+            out.append(part)
+    return out
+
+
 def count_parts(x):
     return len(components(x))
 
@@ -127,6 +194,12 @@ def count_parts(x):
 def blocks(x):
     """Top-left corners of all 2 x 2 blocks of set pixels."""
     return x & shift(x, 0, -1) & shift(x, -1, 0) & shift(x, -1, -1)
+
+
+def strict_blobs(x, target):
+    """The 2 x 2 blocks of x that are not 2 x 2 blocks of the target at the very
+    same place."""
+    return blocks(x) & ~blocks(target)
 
 
 def new_blobs(x, target):
@@ -340,7 +413,10 @@ class FontBuilder:
         self.pieces = pieces
         syl = pieces.syl
         self.target = syl
-        self.target_parts = {k: components(v) for k, v in syl.items()}
+        self.target_parts = {k: components4(v) for k, v in syl.items()}
+        self.target_blocks = {k: blocks(v) for k, v in syl.items()}
+        self.target_specks = {k: specks(v, self.target_parts[k]) for k, v in syl.items()}
+        self.memo = {}
         self.initials = {(s, L): Glyph("initial", s, L)
                          for s in range(N_INITIAL_SETS) for L in range(N_INITIAL)}
         self.medials = {(s, V): Glyph("medial", s, V)
@@ -418,23 +494,135 @@ class FontBuilder:
                 bitmaps.append(g.bitmap)
         return bitmaps[0] | bitmaps[1] | bitmaps[2], bitmaps[0], bitmaps[1]
 
+    def touches(self, ctx, ini, med):
+        """Whether the initial touches a ㅜ-like bar of ㅝ ㅞ ㅟ before a final
+        where that is ruled out: always for ㄱ ㄲ ㅋ, for the others where
+        Unifont keeps them apart."""
+        L, V, T = ctx
+        if not T or V not in TOUCH_VOWELS or not dilate(ini) & med:
+            return False
+        if L in TOUCH_INITIALS:
+            return True
+        p = self.pieces
+        return not dilate(p.initial[L, V, 1]) & p.medial[V, 1, L in BENT_VOWEL_INITIALS]
+
+    def quality(self, ctx, x):
+        """Differing pixels plus the legibility penalties of syllable ctx drawn as x."""
+        key = (ctx, x)
+        c = self.memo.get(key)
+        if c is not None:
+            return c
+        target = self.target[ctx]
+        c = popcount(x ^ target)
+        if c:
+            c += PENALTY_INEXACT if ctx[2] and ctx[1] in COMPOUND_VOWELS else PENALTY_INEXACT_PLAIN
+            if blocks(x) & ~self.target_blocks[ctx]:
+                c += PENALTY_BLOB
+            parts, target_parts = components4(x), self.target_parts[ctx]
+            if len(parts) < len(target_parts):
+                c += PENALTY_MERGE
+            elif len(parts) > len(target_parts):
+                c += PENALTY_BROKEN
+            if any(s not in self.target_specks[ctx] for s in specks(x, parts)):
+                c += PENALTY_STRAY
+        self.memo[key] = c
+        return c
+
     def cost(self, ctx, override=None):
         """Differing pixels plus the legibility penalties for one syllable."""
         x, ini, med = self.compose(ctx, override)
-        c = popcount(x ^ self.target[ctx])
-        if c:
-            c += PENALTY_INEXACT
-        if new_blobs(x, self.target[ctx]):
-            c += PENALTY_BLOB
-        if c:
-            parts, target = components(x), self.target_parts[ctx]
-            if len(parts) < len(target):
-                c += PENALTY_MERGE
-            if any(popcount(p) <= STRAY_SIZE and p not in target for p in parts):
-                c += PENALTY_STRAY
-        if ctx[1] in TOUCH_VOWELS and ctx[2] and ctx[0] in TOUCH_INITIALS and dilate(ini) & med:
+        c = self.quality(ctx, x)
+        if ctx[1] in TOUCH_VOWELS and ctx[2] and self.touches(ctx, ini, med):
             c += PENALTY_TOUCH
         return c
+
+    def edits(self, g):
+        """Small edits of glyph g's current bitmap, measured against the syllables
+        it is drawn in: pixels every one of them has in Unifont but some lack
+        here; a vowel stroke lengthened by a pixel or two towards the initial
+        (to meet it where Unifont's pieces meet); one pixel taken out of a 2 x 2
+        block that Unifont's syllable does not have."""
+        b = g.bitmap
+        missing, common, strict, joints = 0, FULL, [], 0
+        votes = [0] * 256
+        for ctx in g.contexts:
+            x = self.compose(ctx)[0]
+            t = self.target[ctx]
+            missing |= t & ~x
+            common &= t
+            bad = blocks(x) & ~self.target_blocks[ctx]
+            if bad:
+                strict.append(bad)
+            if len(components4(x)) < len(self.target_parts[ctx]):
+                joints |= b & dilate(x & ~b)
+            for px in bits(x ^ t):
+                votes[px.bit_length() - 1] += 1
+        out = []
+        # Single pixels of a vowel or final that most of its syllables would
+        # rather have otherwise (an initial keeps its drawing).
+        half = len(g.contexts) // 2
+        for k in range(256):
+            if g.kind != "initial" and votes[k] > half and (1 << k) & (b | dilate4(b)):
+                out.append(b ^ (1 << k))
+        for px in bits(joints):
+            out.append(b & ~px)
+        if common & missing:
+            out.append(b | (common & missing))
+        if g.kind == "medial" and g.contexts and g.contexts[0][2]:
+            area = dilate(union(self.pieces.initial[L, V, 1] for (L, V, T) in g.contexts))
+            lone = ~shift(b, 0, 1) & ~shift(b, 0, -1)
+            tops = b & ~shift(b, 1, 0) & shift(b, -1, 0) & lone & shift(area, 1, 0)
+            for top in bits(tops):
+                out.append(b | shift(top, -1, 0))
+                out.append(b | shift(top, -1, 0) | shift(top, -2, 0))
+        seen = set()
+        for bad in strict:
+            for corner in bits(bad):
+                for px in bits((corner | shift(corner, 0, 1) | shift(corner, 1, 0) |
+                                shift(corner, 1, 1)) & b):
+                    if px not in seen:
+                        seen.add(px)
+                        out.append(b & ~px)
+        limit = MAX_EDITED[g.kind]
+        return [e for e in out if e and e != b and popcount(e ^ g.origin) <= limit]
+
+    def glyph_cost(self, g, bitmap, limit=None):
+        """The cost of all syllables glyph g is drawn in, with g drawn as bitmap;
+        counting stops at limit."""
+        total = 0
+        for ctx in g.contexts:
+            total += self.cost(ctx, (g, bitmap))
+            if limit is not None and total >= limit:
+                break
+        return total
+
+    def refine(self, log):
+        """Edit the glyphs pixel by pixel: each glyph drawn in a syllable unlike
+        Unifont's takes the best of its edits as long as one lowers the cost of
+        its syllables; sweeps repeat until none does."""
+        for g in self.all_glyphs():
+            g.origin = g.bitmap
+        for sweep in range(1, EDIT_SWEEPS + 1):
+            changed = 0
+            for g in self.all_glyphs():
+                if all(self.compose(ctx)[0] == self.target[ctx] for ctx in g.contexts):
+                    continue
+                current = self.glyph_cost(g, g.bitmap)
+                for _ in range(EDITS_PER_VISIT):
+                    best, best_cost = None, current
+                    for e in self.edits(g):
+                        c = self.glyph_cost(g, e, best_cost)
+                        if c < best_cost:
+                            best, best_cost = e, c
+                    if best is None:
+                        break
+                    g.candidates.append(best)
+                    g.choice = len(g.candidates) - 1
+                    current = best_cost
+                    changed += 1
+            log(f"edit sweep {sweep}: {changed} pixel edits")
+            if not changed:
+                break
 
     def optimise(self, log):
         """Give each glyph in turn its cheapest candidate, the others fixed, until
@@ -549,6 +737,9 @@ def main():
     log(f"Unifont pieces reproduce {11172 - len(misfits)} of 11172 syllables")
     builder = FontBuilder(pieces)
     builder.optimise(log)
+    for _ in range(2):  # the edits change what the other glyphs' best pieces are
+        builder.refine(log)
+        builder.optimise(log)
     write_cpp(args.out, args.unifont, builder)
     print(f"wrote {os.path.normpath(args.out)}")
 
