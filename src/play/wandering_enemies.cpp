@@ -1,5 +1,7 @@
 #include "play/wandering_enemies.h"
 
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "common/random.h"
@@ -109,8 +111,29 @@ void wander(int k) {
 
 void pick_fight() {
     if (common::R(speed(data::SPEED_FIGHT_PICKING) + 1) != 0) return;
+    // Most passes find nobody alive at the hero's place: one branch-free look
+    // at each instance's place and life (three bytes in a row) settles that
+    // before any instance is looked at closely.
+    static_assert(offsetof(data::EnemyState, row) == offsetof(data::EnemyState, column) + 1 &&
+                  offsetof(data::EnemyState, alive) == offsetof(data::EnemyState, column) + 2 &&
+                  sizeof(data::EnemyState) >= offsetof(data::EnemyState, column) + 4);
+    const uint32_t here =
+        static_cast<uint8_t>(data::play_state.column.get()) |
+        static_cast<uint32_t>(static_cast<uint8_t>(data::play_state.row.get())) << 8 | 1u << 16;
+    uint32_t someone_here = 0;
+    for (const data::EnemyState& e : data::play_state.enemies) {
+        uint32_t place_and_life;
+        std::memcpy(&place_and_life, &e.column, 4);
+        someone_here |= (place_and_life & 0xFFFFFF) == here;
+    }
+    if (!someone_here) return;
     bool any = false;
-    for (const data::EnemyState& e : data::play_state.enemies) any = any || attacker(e);
+    for (const data::EnemyState& e : data::play_state.enemies) {
+        if (attacker(e)) {
+            any = true;
+            break;
+        }
+    }
     if (!any) return;
     int m;
     do {
