@@ -8,5 +8,9 @@ namespace tool {
 
 Command export_command();
 Command import_command();
+Command pictures_command();
+Command save_command();
+Command diff_command();
+Command map_command();
 
 } // namespace tool

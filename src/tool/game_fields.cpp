@@ -106,6 +106,43 @@ std::vector<Group> build() {
             c.fields.push_back(text(words[i], 11, 10, DEF(command_words) + 11 * i));
         g.push_back(c);
     }
+    g.push_back(
+        {"places",
+         KeyStyle::cell,
+         data::PLACE_COUNT,
+         nullptr,
+         {
+             text("name", 21, 20, DEF(place_names), 21),
+             number("trigger", FT::u8, DEF(place_trigger), 1, 0, 1),
+             number("need_money", FT::i32, DEF(place_need_money), 4, 0, BIG),
+             numbers("need_items", FT::i8, DEF(place_need_items), 5, data::NEEDED_ITEM_SLOTS, 1, -1,
+                     data::ITEM_COUNT - 1),
+             number("need_switch", FT::u8, DEF(place_need_switch), 1, 0, 99),
+             in_record(text("talk", 50, 48, REC(talk_lines), 0, data::PLACE_TALK_LINES)),
+             in_record(number("gain_money", FT::i32, REC(gain_money), 0, 0, BIG)),
+             in_record(number("gain_strength", FT::i32, REC(gain_strength), 0, 0, BIG)),
+             in_record(number("gain_agility", FT::i32, REC(gain_agility), 0, 0, BIG)),
+             in_record(number("gain_defence", FT::i32, REC(gain_defence), 0, 0, BIG)),
+             in_record(number("gain_stamina_limit", FT::i32, REC(gain_stamina_limit), 0, 0, BIG)),
+             in_record(number("gain_satiety", FT::i16, REC(gain_satiety), 0, 0, 9999)),
+             in_record(number("gain_stamina", FT::i16, REC(gain_stamina), 0, 0, 9999)),
+             in_record(number("blocks_passage", FT::u8, REC(blocks_passage), 0, 0, 1)),
+             in_record(
+                 numbers("switches_on", FT::u8, REC(switches_on), 0, data::SWITCH_SLOTS, 1, 0, 99)),
+             in_record(numbers("switches_off", FT::u8, REC(switches_off), 0, data::SWITCH_SLOTS, 1,
+                               0, 99)),
+             in_record(numbers("items_obtained", FT::i8, REC(items_obtained), 0,
+                               data::OBTAINED_ITEM_SLOTS, 1, -1, data::ITEM_COUNT - 1)),
+             in_record(number("event_once", FT::u8, REC(event_once), 0, 0, 1)),
+             in_record(numbers("shop_items", FT::i8, REC(shop_items), 0, data::SHOP_ITEM_SLOTS, 1,
+                               -1, data::ITEM_COUNT - 1)),
+             in_record(number("training_centre", FT::u8, REC(training_centre), 0, 0, 2)),
+             in_record(number("clears_game", FT::u8, REC(clears_game), 0, 0, 1)),
+             // Stored as column + 100 and row + 100; 0 (as the editor shows
+             // 100) means no move.
+             in_record(
+                 biased(numbers("teleport", FT::u8, REC(teleport_column), 0, 2, 1, 0, 20), -100)),
+         }});
     g.push_back({"items",
                  KeyStyle::number,
                  data::ITEM_COUNT,
@@ -151,43 +188,6 @@ std::vector<Group> build() {
                      number("alive", FT::u8, DEF(enemy_placements) + 3, 5, 0, 0),
                      number("spare", FT::u8, DEF(enemy_placements) + 4, 5, 0, 0),
                  }});
-    g.push_back(
-        {"places",
-         KeyStyle::cell,
-         data::PLACE_COUNT,
-         nullptr,
-         {
-             text("name", 21, 20, DEF(place_names), 21),
-             number("trigger", FT::u8, DEF(place_trigger), 1, 0, 1),
-             number("need_money", FT::i32, DEF(place_need_money), 4, 0, BIG),
-             numbers("need_items", FT::i8, DEF(place_need_items), 5, data::NEEDED_ITEM_SLOTS, 1, -1,
-                     data::ITEM_COUNT - 1),
-             number("need_switch", FT::u8, DEF(place_need_switch), 1, 0, 99),
-             in_record(text("talk", 50, 48, REC(talk_lines), 0, data::PLACE_TALK_LINES)),
-             in_record(number("gain_money", FT::i32, REC(gain_money), 0, 0, BIG)),
-             in_record(number("gain_strength", FT::i32, REC(gain_strength), 0, 0, BIG)),
-             in_record(number("gain_agility", FT::i32, REC(gain_agility), 0, 0, BIG)),
-             in_record(number("gain_defence", FT::i32, REC(gain_defence), 0, 0, BIG)),
-             in_record(number("gain_stamina_limit", FT::i32, REC(gain_stamina_limit), 0, 0, BIG)),
-             in_record(number("gain_satiety", FT::i16, REC(gain_satiety), 0, 0, 9999)),
-             in_record(number("gain_stamina", FT::i16, REC(gain_stamina), 0, 0, 9999)),
-             in_record(number("blocks_passage", FT::u8, REC(blocks_passage), 0, 0, 1)),
-             in_record(
-                 numbers("switches_on", FT::u8, REC(switches_on), 0, data::SWITCH_SLOTS, 1, 0, 99)),
-             in_record(numbers("switches_off", FT::u8, REC(switches_off), 0, data::SWITCH_SLOTS, 1,
-                               0, 99)),
-             in_record(numbers("items_obtained", FT::i8, REC(items_obtained), 0,
-                               data::OBTAINED_ITEM_SLOTS, 1, -1, data::ITEM_COUNT - 1)),
-             in_record(number("event_once", FT::u8, REC(event_once), 0, 0, 1)),
-             in_record(numbers("shop_items", FT::i8, REC(shop_items), 0, data::SHOP_ITEM_SLOTS, 1,
-                               -1, data::ITEM_COUNT - 1)),
-             in_record(number("training_centre", FT::u8, REC(training_centre), 0, 0, 2)),
-             in_record(number("clears_game", FT::u8, REC(clears_game), 0, 0, 1)),
-             // Stored as column + 100 and row + 100; 0 (as the editor shows
-             // 100) means no move.
-             in_record(
-                 biased(numbers("teleport", FT::u8, REC(teleport_column), 0, 2, 1, 0, 20), -100)),
-         }});
     g.push_back({"training_subjects",
                  KeyStyle::centre_subject,
                  data::TRAINING_CENTRE_COUNT * data::TRAINING_SUBJECT_COUNT,

@@ -136,9 +136,9 @@ namespace {
 
 constexpr size_t LINE_LIMIT = 100;
 
-bool all_scalars(const Json& json) {
+bool all_numbers(const Json& json) {
     for (const auto& v : json) {
-        if (v.is_structured()) return false;
+        if (!v.is_number()) return false;
     }
     return true;
 }
@@ -147,15 +147,16 @@ std::string scalar(const Json& v) {
     return v.dump(-1, ' ', false, Json::error_handler_t::strict);
 }
 
-// A container of scalars on one line: [1, 2] or {"a": 1}.
+// A value on one line: [1, 2], {"a": [1, 2]}.
 std::string inline_form(const Json& json) {
+    if (!json.is_structured()) return scalar(json);
     std::string s = json.is_array() ? "[" : "{";
     bool first = true;
     for (const auto& [key, v] : json.items()) {
         if (!first) s += ", ";
         first = false;
         if (json.is_object()) s += scalar(Json(key)) + ": ";
-        s += scalar(v);
+        s += inline_form(v);
     }
     return s + (json.is_array() ? "]" : "}");
 }
@@ -165,12 +166,14 @@ void write_value(std::string& out, const Json& json, size_t indent, size_t used)
         out += scalar(json);
         return;
     }
-    if (json.empty() || (all_scalars(json) && used + inline_form(json).size() <= LINE_LIMIT)) {
-        out += inline_form(json);
+    // Whatever fits on its line stays on it (counted in bytes: Hangul makes
+    // such lines a little shorter on screen).
+    if (const std::string one = inline_form(json); used + one.size() <= LINE_LIMIT) {
+        out += one;
         return;
     }
     const std::string pad(indent + 2, ' ');
-    if (json.is_array() && all_scalars(json)) {
+    if (json.is_array() && all_numbers(json)) {
         // Long lists of numbers fill their lines.
         out += "[\n" + pad;
         size_t at = pad.size();

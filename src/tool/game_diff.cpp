@@ -1,0 +1,118 @@
+#include "tool/game_diff.h"
+
+#include <cstring>
+#include <map>
+
+#include "data/definition_area.h"
+#include "data/edit_password.h"
+#include "tool/game_json.h"
+
+namespace tool {
+
+namespace {
+
+using Leaves = std::map<std::string, std::string>;
+
+std::string shown(const Json& v) {
+    return v.dump(-1, ' ', false, Json::error_handler_t::strict);
+}
+
+// An entry of a keyed list is named by its key: places[3,5], items[4].
+std::string entry_name(const Json& entry, size_t index) {
+    if (!entry.is_object()) return std::to_string(index);
+    if (entry.contains("column") && entry.contains("row") && !entry.contains("index"))
+        return shown(entry["column"]) + "," + shown(entry["row"]);
+    if (entry.contains("centre"))
+        return entry["centre"].get<std::string>() + "," + shown(entry["subject"]);
+    for (const char* key : {"number", "kind", "index", "offset"})
+        if (entry.contains(key)) return shown(entry[key]);
+    return std::to_string(index);
+}
+
+bool is_key(const std::string& list, const std::string& member) {
+    if (list == "places") return member == "column" || member == "row";
+    if (list == "training_subjects") return member == "centre" || member == "subject";
+    if (list == "items" || list == "pictures") return member == "number";
+    if (list == "enemies") return member == "kind";
+    if (list == "enemy_placements") return member == "index";
+    if (list == "raw") return member == "offset";
+    return false;
+}
+
+bool is_text_object(const Json& v) {
+    return v.is_object() && v.contains("text") && v.contains("raw") && v.size() == 2;
+}
+
+void flatten(const Json& v, const std::string& path, const std::string& list, Leaves& out) {
+    if (is_text_object(v)) {
+        out[path] = shown(v["text"]);
+        out[path + " (stored bytes)"] = shown(v["raw"]);
+    } else if (v.is_object()) {
+        for (const auto& [key, member] : v.items())
+            if (!is_key(list, key)) flatten(member, path + "." + key, "", out);
+    } else if (v.is_array()) {
+        const std::string name = path.substr(path.rfind('.') + 1);
+        for (size_t i = 0; i < v.size(); ++i)
+            flatten(v[i], path + "[" + entry_name(v[i], i) + "]", name, out);
+    } else {
+        out[path] = shown(v);
+    }
+}
+
+Leaves leaves_of(const data::DataImage& image) {
+    Json json = export_game(image);
+    Leaves out;
+    // The map cell by cell, the password words as one value.
+    const Json map = json["map"];
+    json.erase("map");
+    for (size_t r = 0; r < map.size(); ++r)
+        for (size_t c = 0; c < map[r].get<std::string>().size(); ++c) {
+            const char cell = map[r].get<std::string>()[c];
+            out["map[" + std::to_string(c + 1) + "," + std::to_string(r + 1) + "]"] =
+                cell == '.'   ? "path"
+                : cell == '#' ? "wall"
+                              : "odd byte";
+        }
+    if (json.contains("game") && json["game"].contains("password_words"))
+        json["game"].erase("password_words");
+    for (const auto& [key, member] : json.items())
+        if (key != "format" && key != "format_version") flatten(member, key, "", out);
+    return out;
+}
+
+const data::PasswordWords& words_of(const data::DataImage& image) {
+    return reinterpret_cast<const data::DefinitionArea*>(image.blocks[0])->password_words;
+}
+
+} // namespace
+
+std::vector<FieldChange> diff_games(const data::DataImage& a, const data::DataImage& b) {
+    const Leaves old_leaves = leaves_of(a), new_leaves = leaves_of(b);
+    std::vector<FieldChange> changes;
+    auto o = old_leaves.begin();
+    auto n = new_leaves.begin();
+    const std::string none = "(default)";
+    while (o != old_leaves.end() || n != new_leaves.end()) {
+        if (n == new_leaves.end() || (o != old_leaves.end() && o->first < n->first)) {
+            changes.push_back({o->first, o->second, none});
+            ++o;
+        } else if (o == old_leaves.end() || n->first < o->first) {
+            changes.push_back({n->first, none, n->second});
+            ++n;
+        } else {
+            if (o->second != n->second) changes.push_back({o->first, o->second, n->second});
+            ++o, ++n;
+        }
+    }
+    // Never shown in the clear: only whether it changed.
+    const auto& wa = words_of(a);
+    const auto& wb = words_of(b);
+    if (std::memcmp(&wa, &wb, sizeof wa) != 0) {
+        const bool same = data::unmix_password(wa) == data::unmix_password(wb);
+        changes.push_back({"game.edit_password", same ? "(the same, mixed anew)" : "(one password)",
+                           same ? "(the same, mixed anew)" : "(another password)"});
+    }
+    return changes;
+}
+
+} // namespace tool

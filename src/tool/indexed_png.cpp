@@ -1,0 +1,65 @@
+#include "tool/indexed_png.h"
+
+#include <png.h>
+
+#include <climits>
+
+#include "platform/surface.h"
+
+namespace tool {
+
+std::vector<uint8_t> encode_png(const ColourImage& image) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    png.colormap_entries = 16;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0,
+                                   platform::EGA_PALETTE))
+        return {};
+    std::vector<uint8_t> out(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), 0,
+                                   platform::EGA_PALETTE))
+        return {};
+    out.resize(size);
+    return out;
+}
+
+uint8_t nearest_colour(uint8_t r, uint8_t g, uint8_t b) {
+    int best = 0, best_distance = INT_MAX;
+    for (int c = 0; c < 16; ++c) {
+        const int dr = r - platform::EGA_PALETTE[c][0], dg = g - platform::EGA_PALETTE[c][1],
+                  db = b - platform::EGA_PALETTE[c][2];
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < best_distance) best = c, best_distance = d;
+    }
+    return static_cast<uint8_t>(best);
+}
+
+bool read_png(const std::string& path, ColourImage& out, std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        error = path + ": not a PNG file that can be read (" + png.message + ")";
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
+        error = path + ": " + png.message;
+        png_image_free(&png);
+        return false;
+    }
+    out.width = static_cast<int>(png.width);
+    out.height = static_cast<int>(png.height);
+    out.pixels.resize(rgba.size() / 4);
+    for (size_t i = 0; i < out.pixels.size(); ++i) {
+        const uint8_t* p = &rgba[4 * i];
+        out.pixels[i] = p[3] < 128 ? 0 : nearest_colour(p[0], p[1], p[2]);
+    }
+    return true;
+}
+
+} // namespace tool

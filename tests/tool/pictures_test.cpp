@@ -1,0 +1,85 @@
+// Item pictures through PNG files and back.
+#include <png.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "test_dir.h"
+#include "tool/indexed_png.h"
+#include "tool_fixture.h"
+
+using namespace tool_test;
+
+namespace {
+
+void write_rgba_png(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(w);
+    png.height = static_cast<png_uint_32>(h);
+    png.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), 0, nullptr));
+}
+
+std::string file_bytes(const Image& image) {
+    return std::string(reinterpret_cast<const char*>(&image), sizeof image);
+}
+
+TEST(Pictures, ThroughPngAndBackByteForByte) {
+    TestDir dir;
+    const auto image = random_image(5);
+    dir.write("game.dat", file_bytes(*image));
+    ASSERT_EQ(run_tool({"pictures", "game.dat", "pics"}).status, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("pics"), {}), 60);
+
+    // Into a copy whose pictures were wiped: they come back, nothing else changes.
+    auto wiped = std::make_unique<Image>(*image);
+    std::fill(std::begin(wiped->blocks[5]), std::begin(wiped->blocks[5]) + 27000, 0);
+    dir.write("copy.dat", file_bytes(*wiped));
+    ASSERT_EQ(run_tool({"pictures", "--import", "pics", "copy.dat"}).status, 0);
+    EXPECT_EQ(dir.read("copy.dat"), dir.read("game.dat"));
+}
+
+TEST(Pictures, AnyPngTakesTheNearestColours) {
+    TestDir dir;
+    auto image = std::make_unique<Image>(tool::default_game_image());
+    dir.write("game.dat", file_bytes(*image));
+    std::filesystem::create_directory("pics");
+    std::vector<uint8_t> rgba(30 * 30 * 4, 0);
+    const auto pixel = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+        uint8_t* p = &rgba[(y * 30 + x) * 4];
+        p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+    };
+    pixel(0, 0, 250, 250, 90, 255); // near yellow (14)
+    pixel(1, 0, 0, 0, 160, 255);    // near blue (1)
+    pixel(2, 0, 255, 255, 255, 20); // white but transparent: 0
+    pixel(29, 29, 90, 90, 90, 255); // near dark grey (8)
+    write_rgba_png("pics/picture_07.png", 30, 30, rgba);
+    const ToolRun r = run_tool({"pictures", "--import", "pics", "game.dat"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string out = dir.read("game.dat");
+    const size_t at = 5 * 32000 + 7 * 450;
+    EXPECT_EQ(static_cast<uint8_t>(out[at]), 0xE1);
+    EXPECT_EQ(static_cast<uint8_t>(out[at + 1]), 0x00);
+    EXPECT_EQ(static_cast<uint8_t>(out[at + 449]), 0x08);
+    EXPECT_NE(r.err.find("1 pictures read"), std::string::npos) << r.err;
+}
+
+TEST(Pictures, WrongSizeIsAnErrorNamingTheFileAndNothingIsWritten) {
+    TestDir dir;
+    dir.write("game.dat", std::string(192000, '\0'));
+    std::filesystem::create_directory("pics");
+    write_rgba_png("pics/picture_00.png", 30, 30, std::vector<uint8_t>(30 * 30 * 4, 255));
+    write_rgba_png("pics/picture_03.png", 31, 30, std::vector<uint8_t>(31 * 30 * 4, 255));
+    dir.write("pics/picture_04.png", "not a png");
+    ToolRun r = run_tool({"pictures", "--import", "pics", "game.dat"});
+    EXPECT_EQ(r.status, tool::EXIT_ERROR);
+    EXPECT_NE(r.err.find("pics/picture_03.png is 31 x 30 pixels"), std::string::npos) << r.err;
+    EXPECT_EQ(dir.read("game.dat"), std::string(192000, '\0'));
+    std::filesystem::remove("pics/picture_03.png");
+    r = run_tool({"pictures", "--import", "pics", "game.dat"});
+    EXPECT_EQ(r.status, tool::EXIT_ERROR);
+    EXPECT_NE(r.err.find("pics/picture_04.png: not a PNG"), std::string::npos) << r.err;
+}
+
+} // namespace
