@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gfx/drawing_surface.h"
+#include "platform/bgi.h"
 #include "play/play_loop.h"
 #include "play_fixture.h"
 
@@ -64,6 +66,38 @@ TEST_F(PlayScreen, StatusValuesStandInTheirWells) {
     EXPECT_EQ(pixel(560, 57), 1);
     // The colours of the current window are as before.
     EXPECT_EQ(console::current_window().fg, 15);
+}
+
+// The play loop shows the values on every pass; the panel is drawn only
+// when a value changed or something was drawn since, and always ends up
+// showing the values.
+TEST_F(PlayScreen, StatusValuesAreDrawnAgainOnlyWhenTheyOrTheScreenChanged) {
+    data::PlayState& s = data::play_state;
+    s.money = 10;
+    show_status_values();
+    const size_t drawn = g_text.size();
+    show_status_values();
+    EXPECT_EQ(g_text.size(), drawn) << "unchanged values drawn again";
+
+    // Drawn over with the same values: drawn again, as before.
+    // The eight cells of each value.
+    auto values_shown = [] {
+        std::vector<uint8_t> cells;
+        for (int i = 0; i < STATUS_BOXES; ++i)
+            for (int y = 57 + 50 * i; y < 73 + 50 * i; ++y)
+                for (int x = 560; x < 624; ++x) cells.push_back(pixel(x, y));
+        return cells;
+    };
+    const std::vector<uint8_t> panel = values_shown();
+    gfx::setfillstyle(bgi::SOLID_FILL, 4);
+    gfx::bar(540, 29, 639, 400);
+    show_status_values();
+    EXPECT_TRUE(values_shown() == panel);
+
+    // A changed value is drawn.
+    s.money = 11;
+    show_status_values();
+    EXPECT_NE(g_text.find("      11|"), std::string::npos) << g_text;
 }
 
 TEST_F(PlayScreen, AStatusValueTooLongForItsFieldStaysOnItsRow) {
