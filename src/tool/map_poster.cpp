@@ -179,7 +179,7 @@ void draw_teleport_lines(Canvas& canvas, const std::vector<Place>& places) {
         if (!to || !p.has_actions()) continue;
         const int x0 = cell_x(p.n % N) + CELL / 2, y0 = cell_y(p.n / N) + CELL / 2;
         const int x1 = cell_x(to->column) + CELL / 2, y1 = cell_y(to->row) + CELL / 2;
-        canvas.line(x0, y0, x1, y1, LIGHT_MAGENTA, 3);
+        canvas.line(x0, y0, x1, y1, LIGHT_MAGENTA, 3, 6);
         canvas.fill(x1 - 5, y1 - 5, 11, 11, LIGHT_MAGENTA);
         canvas.frame(x1 - 5, y1 - 5, 11, 11, MAGENTA);
     }

@@ -40,12 +40,13 @@ void Canvas::frame(int x, int y, int w, int h, uint8_t colour) {
     fill(x + w - 1, y, 1, h, colour);
 }
 
-void Canvas::line(int x0, int y0, int x1, int y1, uint8_t colour, int thickness) {
+void Canvas::line(int x0, int y0, int x1, int y1, uint8_t colour, int thickness, int dash) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
-    for (;;) {
-        fill(x0 - thickness / 2, y0 - thickness / 2, thickness, thickness, colour);
+    for (int step = 0;; ++step) {
+        if (dash <= 0 || step / dash % 2 == 0)
+            fill(x0 - thickness / 2, y0 - thickness / 2, thickness, thickness, colour);
         if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x0 += sx;

@@ -16,7 +16,8 @@ struct Canvas {
     void put(int x, int y, uint8_t colour);
     void fill(int x, int y, int w, int h, uint8_t colour);
     void frame(int x, int y, int w, int h, uint8_t colour);
-    void line(int x0, int y0, int x1, int y1, uint8_t colour, int thickness);
+    // dash > 0: dash pixels drawn, dash left out, in turn.
+    void line(int x0, int y0, int x1, int y1, uint8_t colour, int thickness, int dash = 0);
 
     // Johab text at (x, y), its top left; each font pixel drawn as a
     // scale x scale square. Returns the width drawn.

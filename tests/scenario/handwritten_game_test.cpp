@@ -1,0 +1,48 @@
+// A game written by hand as JSON (tests/scenario/games/lost_key.json),
+// made into a data file by glimmore-tool and played headless to its ending.
+#include "play_game.h"
+
+namespace {
+
+using namespace play_scenario;
+
+ProgramRun run_tool(const std::vector<std::string>& args) {
+    const char* bin = std::getenv("GLIMMORE_TOOL_BIN");
+    ProgramRun r;
+    if (!bin) return r;
+    std::string cmd = shell_quote(bin);
+    for (const auto& a : args) cmd += " " + shell_quote(a);
+    cmd += " 2>tool-err.txt";
+    const int st = std::system(cmd.c_str());
+    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    r.err = read_file("tool-err.txt");
+    return r;
+}
+
+TEST(HandwrittenGame, ImportedAndPlayedToTheEnding) {
+    ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
+    ASSERT_NE(std::getenv("GLIMMORE_TOOL_BIN"), nullptr);
+    TestDir dir;
+    const ProgramRun imported =
+        run_tool({"import", GLIMMORE_SOURCE_DIR "/tests/scenario/games/lost_key.json", "-o",
+                  data::DATA_FILE_NAME});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err, "") << "a hand-written game within the editor's ranges";
+
+    // Past the title screen; east to the spring (the key), through the gate
+    // that needs it (a teleport to the tower), east twice to the treasure.
+    const Played p = play("<wait 4000><Enter><wait 500>" + std::string(EAST) + EAST + EAST + EAST +
+                          "<wait 500><Enter><wait 3000><Enter>");
+    EXPECT_EQ(p.run.status, 0) << p.run.err;
+    EXPECT_NE(p.text.find("탑의 보물방으로 간다."), std::string::npos) << "the title story";
+    EXPECT_EQ(places_shown(p.text),
+              (std::vector<std::string>{"샘터", "성문", "탑", "복도", "보물방"}))
+        << p.text;
+    EXPECT_NE(p.text.find("성문 열쇠를 주웠다!"), std::string::npos);
+    const size_t won = p.text.find("보물 상자를 열었다!");
+    ASSERT_NE(won, std::string::npos) << p.text;
+    EXPECT_NE(p.text.find("나그네의 여행은 여기서 끝난다.", won), std::string::npos)
+        << "the ending screen";
+}
+
+} // namespace
