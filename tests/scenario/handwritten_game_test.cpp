@@ -1,15 +1,19 @@
 // A game written by hand as JSON (tests/scenario/games/lost_key.json),
 // made into a data file by glimmore-tool and played headless to its ending.
+#include <filesystem>
+
 #include "play_game.h"
 
 namespace {
 
 using namespace play_scenario;
 
+// glimmore-tool is built beside glimmore.
 ProgramRun run_tool(const std::vector<std::string>& args) {
-    const char* bin = std::getenv("GLIMMORE_TOOL_BIN");
     ProgramRun r;
-    if (!bin) return r;
+    const char* program = std::getenv("GLIMMORE_BIN");
+    if (!program) return r;
+    const std::string bin = std::filesystem::path(program).replace_filename("glimmore-tool");
     std::string cmd = shell_quote(bin);
     for (const auto& a : args) cmd += " " + shell_quote(a);
     cmd += " 2>tool-err.txt";
@@ -21,7 +25,6 @@ ProgramRun run_tool(const std::vector<std::string>& args) {
 
 TEST(HandwrittenGame, ImportedAndPlayedToTheEnding) {
     ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
-    ASSERT_NE(std::getenv("GLIMMORE_TOOL_BIN"), nullptr);
     TestDir dir;
     const ProgramRun imported =
         run_tool({"import", GLIMMORE_SOURCE_DIR "/tests/scenario/games/lost_key.json", "-o",
