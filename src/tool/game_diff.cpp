@@ -1,5 +1,6 @@
 #include "tool/game_diff.h"
 
+#include <cctype>
 #include <cstring>
 #include <map>
 
@@ -11,7 +12,30 @@ namespace tool {
 
 namespace {
 
-using Leaves = std::map<std::string, std::string>;
+// Paths in reading order: numbers compare as numbers, so places[2,1] comes
+// before places[10,1].
+struct NaturalLess {
+    bool operator()(const std::string& a, const std::string& b) const {
+        size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+                std::isdigit(static_cast<unsigned char>(b[j]))) {
+                size_t ei = i, ej = j;
+                while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+                while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+                if (ei - i != ej - j) return ei - i < ej - j;
+                if (const int c = a.compare(i, ei - i, b, j, ej - j); c != 0) return c < 0;
+                i = ei, j = ej;
+            } else {
+                if (a[i] != b[j]) return a[i] < b[j];
+                ++i, ++j;
+            }
+        }
+        return a.size() - i < b.size() - j;
+    }
+};
+
+using Leaves = std::map<std::string, std::string, NaturalLess>;
 
 std::string shown(const Json& v) {
     return v.dump(-1, ' ', false, Json::error_handler_t::strict);
@@ -93,10 +117,11 @@ std::vector<FieldChange> diff_games(const data::DataImage& a, const data::DataIm
     auto n = new_leaves.begin();
     const std::string none = "(default)";
     while (o != old_leaves.end() || n != new_leaves.end()) {
-        if (n == new_leaves.end() || (o != old_leaves.end() && o->first < n->first)) {
+        const NaturalLess less;
+        if (n == new_leaves.end() || (o != old_leaves.end() && less(o->first, n->first))) {
             changes.push_back({o->first, o->second, none});
             ++o;
-        } else if (o == old_leaves.end() || n->first < o->first) {
+        } else if (o == old_leaves.end() || less(n->first, o->first)) {
             changes.push_back({n->first, none, n->second});
             ++n;
         } else {

@@ -212,7 +212,8 @@ void draw_cell(Canvas& canvas, const Place& p, const std::map<int, int>* enemies
     };
     if (d.hero_start_cell[0] - 1 == p.n % N && d.hero_start_cell[1] - 1 == p.n / N) badge(START);
     if (p.has_actions()) {
-        badge(d.place_trigger[p.n] == 1 ? USE : ARRIVAL);
+        // Play mode runs an event on arrival only when its trigger is 0.
+        badge(d.place_trigger[p.n] == 0 ? ARRIVAL : USE);
         if (p.has_conditions()) badge(CONDITIONS);
         if (p.record.blocks_passage == 1) badge(BLOCKS);
         if (p.shop()) badge(SHOP);

@@ -49,3 +49,21 @@ TEST(HandwrittenGame, ImportedAndPlayedToTheEnding) {
 }
 
 } // namespace
+
+namespace {
+
+// The world the play scenarios build, through the tool's JSON and back.
+TEST(HandwrittenGame, ScenarioWorldThroughJsonIsByteIdentical) {
+    ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
+    TestDir dir;
+    GameFile g;
+    build_world(g);
+    ASSERT_EQ(run_tool({"export", data::DATA_FILE_NAME, "-o", "world.json"}).status, 0);
+    ASSERT_EQ(run_tool({"import", "world.json", "-o", "back.dat"}).status, 0);
+    EXPECT_EQ(read_file("back.dat"), read_file(data::DATA_FILE_NAME));
+    const std::string json = read_file("world.json");
+    EXPECT_NE(json.find("\"name\": \"왕좌\""), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"raw\""), std::string::npos) << "every byte in a named field";
+}
+
+} // namespace

@@ -27,14 +27,18 @@ std::unique_ptr<Image> game(const std::string& json) {
 
 TEST(Diff, ChangedFieldsByNameWithOldAndNewValue) {
     const auto a = game(R"({"items": [{"number": 3, "name": "칼", "price": 10}],
-        "places": [{"column": 3, "row": 5, "talk": ["안녕"]}], "map": ["...................."]})");
+        "places": [{"column": 3, "row": 5, "talk": ["안녕"]}], "map": ["...................."],
+        "enemies": [{"kind": 2, "money": 1}, {"kind": 10, "money": 1}]})");
     const auto b = game(R"({"items": [{"number": 3, "name": "칼", "price": 12}],
-        "places": [{"column": 3, "row": 5, "talk": ["안녕", "또 봐"]}], "map": ["..#................."]})");
+        "places": [{"column": 3, "row": 5, "talk": ["안녕", "또 봐"]}], "map": ["..#................."],
+        "enemies": [{"kind": 2, "money": 2}, {"kind": 10, "money": 2}]})");
     const auto changes = tool::diff_games(*a, *b);
     std::string lines;
     for (const auto& c : changes)
         lines += c.path + ": " + c.old_value + " -> " + c.new_value + "\n";
-    EXPECT_EQ(lines, "items[3].price: 10 -> 12\n"
+    EXPECT_EQ(lines, "enemies[2].money: 1 -> 2\n"
+                     "enemies[10].money: 1 -> 2\n"
+                     "items[3].price: 10 -> 12\n"
                      "map[3,1]: path -> wall\n"
                      "places[3,5].talk[1]: (default) -> \"또 봐\"\n");
 }

@@ -1,6 +1,7 @@
 // A save game as JSON and back: byte for byte for any file, readable fields
 // for a real one.
 #include <cstring>
+#include <fstream>
 #include <random>
 
 #include "data/globals.h"
@@ -109,6 +110,24 @@ TEST(SaveRoundTrip, CommandWritesTheSameFileBack) {
               std::string::npos)
         << r.err;
     EXPECT_FALSE(std::filesystem::exists("C.SAV"));
+}
+
+} // namespace
+
+namespace {
+
+// The save game example of docs/json-format.md is the game in progress above.
+TEST(SaveRoundTrip, DocumentedExample) {
+    std::ifstream in(GLIMMORE_SOURCE_DIR "/docs/json-format.md");
+    const std::string doc((std::istreambuf_iterator<char>(in)), {});
+    const auto section = doc.find("## Save games");
+    const auto begin = doc.find("```\n", section) + 4, end = doc.find("```\n", begin);
+    Bytes state;
+    tool::Warnings warnings;
+    tool::import_save(tool::parse_json(doc.substr(begin, end - begin)), state, warnings);
+    EXPECT_TRUE(warnings.empty());
+    Bytes expected = game_in_progress();
+    EXPECT_EQ(state, expected);
 }
 
 } // namespace
