@@ -39,6 +39,10 @@ void load_edit_buffer(EditBuffer& b, const char* text) {
 }
 
 EditAction apply_edit_key(EditBuffer& b, int code) {
+    if (b.drop_trail) {
+        b.drop_trail = false;
+        return EditAction::redraw;
+    }
     switch (code) {
     case input::KEY_BACKSPACE: {
         if (b.length == 0) return EditAction::redraw;
@@ -63,6 +67,13 @@ EditAction apply_edit_key(EditBuffer& b, int code) {
         return EditAction::finish_keep;
     default:
         break;
+    }
+    const bool ends_in_half = b.length > 0 && last_char_start(b) == b.length - 1 &&
+                              static_cast<uint8_t>(b.bytes[b.length - 1]) >= 0x80;
+    if (code >= 0x80 && code <= 255 && b.length == EDIT_LIMIT - 1 && !ends_in_half) {
+        // A syllable in the last byte would stay half: the line is full for it.
+        b.drop_trail = true;
+        return EditAction::redraw;
     }
     if (code >= 32 && code <= 255 && b.length < EDIT_LIMIT) {
         b.bytes[b.length++] = static_cast<char>(code);

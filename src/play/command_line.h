@@ -12,6 +12,7 @@ constexpr int EDIT_LIMIT = 29; // bytes the edited line holds
 struct EditBuffer {
     char bytes[EDIT_LIMIT + 1] = {};
     int length = 0;
+    bool drop_trail = false; // a syllable's first byte found no room: its second goes too
 };
 
 enum class EditAction {

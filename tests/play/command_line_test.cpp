@@ -81,6 +81,17 @@ TEST(EditBufferTest, KeysAndWhatTheyDo) {
     EXPECT_EQ(apply_edit_key(empty, input::KEY_BACKSPACE), EditAction::redraw);
 }
 
+TEST(EditBufferTest, ASyllableThatDoesNotFitWholeIsLeftOut) {
+    EditBuffer b;
+    load_edit_buffer(b, "0123456789012345678901234567"); // 28 bytes
+    EXPECT_EQ(apply_edit_key(b, 0xB5), EditAction::redraw);
+    EXPECT_EQ(apply_edit_key(b, 0xBF), EditAction::redraw);
+    EXPECT_EQ(b.length, 28);
+    EXPECT_EQ(apply_edit_key(b, '8'), EditAction::redraw); // one byte still fits
+    EXPECT_EQ(b.length, 29);
+    EXPECT_EQ(b.bytes[28], '8');
+}
+
 TEST(EditBufferTest, ALongerTextIsCutToTheLine) {
     EditBuffer b;
     load_edit_buffer(b, "0123456789012345678901234567890123456789");
