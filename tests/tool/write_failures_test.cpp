@@ -3,6 +3,7 @@
 // that was there keeps every byte, no temporary file stays behind, and the
 // tool says so on standard error and ends with a failure status.
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,22 @@ struct Write {
 const Write WRITES[] = {
     {"Export", "out.json", {"export", "in.dat", "-o", "out.json"}},
     {"Import", "glimmore.dat", {"import", "in.json", "-o", "glimmore.dat"}},
+    {"SaveExport", "out.json", {"save", "in.sav", "-o", "out.json"}},
+    {"SaveImport", "HERO.SAV", {"save", "--import", "save.json", "-o", "HERO.SAV"}},
+    {"PicturesExport", "pics/picture_00.png", {"pictures", "in.dat", "pics"}},
+    {"PicturesImport", "glimmore.dat", {"pictures", "--import", "pics", "glimmore.dat"}},
+    {"MapPoster", "map.png", {"map", "in.dat", "map.png"}},
 };
 
-// The tool's inputs, and the file it is to replace.
+// The tool's inputs (made by the tool itself where it reads its own
+// output), and the file it is to replace.
 void prepare(const Write& w, const TestDir& dir) {
     const auto& image = tool::default_game_image();
     dir.write("in.dat", std::string(reinterpret_cast<const char*>(&image), sizeof image));
     dir.write("in.json", tool::dump_json(tool::export_game(image)));
+    dir.write("in.sav", std::string(3178, '\1'));
+    ASSERT_EQ(run_tool({"save", "in.sav", "-o", "save.json"}).status, 0);
+    ASSERT_EQ(run_tool({"pictures", "in.dat", "pics"}).status, 0);
     dir.write(w.file, PREVIOUS);
 }
 
@@ -54,7 +64,7 @@ TEST_P(ToolWriteFailures, KeepThePreviousFileLeaveNoTemporaryAndSaySo) {
     prepare(w, dir);
     const auto before = files_here();
     const Fault f = FAULTS[std::get<1>(GetParam())];
-    arm(f, w.file);
+    arm(f, std::filesystem::path(w.file).filename());
     const auto r = run_tool(w.args);
     platform::set_file_fault_hook(nullptr);
     EXPECT_TRUE(g_fired);
