@@ -15,6 +15,7 @@
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
+#include "platform/sample_game.h"
 #include "platform/surface.h"
 #include "platform/transcript_file.h"
 #include "platform/window.h"
@@ -215,7 +216,25 @@ HostStart open_host(const HostOptions& given) {
     h.options = options;
     clear_key_buffer();
     configure_clock(options.tick_rate, options.has_seed, options.seed);
-    if (!options.dir.empty() && !enter_folder(options.dir)) return HostStart::usage_error;
+    std::string folder = options.dir;
+    if (options.sample && folder.empty()) {
+        folder = sample_folder();
+        if (folder.empty()) {
+            std::fprintf(stderr, "glimmore: no per-user folder for the sample game (HOME is not "
+                                 "an absolute path); give --dir DIR\n");
+            return HostStart::usage_error;
+        }
+    }
+    if (!folder.empty() && !enter_folder(folder)) return HostStart::usage_error;
+    std::string folder_note;
+    if (options.sample) {
+        if (!place_sample_game()) return HostStart::usage_error;
+        std::error_code ec;
+        const std::string here = std::filesystem::current_path(ec).string();
+        std::printf("glimmore: game folder %s\n", here.c_str());
+        std::fflush(stdout);
+        folder_note = "게임 폴더: " + here;
+    }
     if (options.headless) {
         std::string text;
         if (!read_script(options.keys_file, text)) {
@@ -249,6 +268,7 @@ HostStart open_host(const HostOptions& given) {
         if (!window::open(options.scale, options.fullscreen)) return HostStart::device_error;
         h.window_open = true;
         h.pacing.wake_grid_us = WAKE_GRID_US;
+        if (!folder_note.empty()) window::show_note(folder_note, 15);
     }
     return HostStart::ok;
 }

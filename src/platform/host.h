@@ -17,6 +17,7 @@ struct HostOptions {
     std::string transcript_file; // --transcript
     std::string sound_log_file;  // --sound-log
     std::string dir;             // --dir: working folder
+    bool sample = false;         // --sample: the sample game, per-user folder unless --dir
     bool has_seed = false;
     uint32_t seed = 0;   // --seed
     int tick_rate = 500; // --tick-rate, play-loop ticks per second

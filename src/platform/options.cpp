@@ -12,6 +12,7 @@ namespace {
 
 constexpr OptionSpec OPTIONS[] = {
     {"dir", 0, OptArg::text, "DIR", "work in DIR (glimmore.dat, save games); made if missing"},
+    {"sample", 0, OptArg::none, "", "play the sample game (in the per-user folder, or DIR)"},
     {"scale", 0, OptArg::number, "N", "window scale factor (default: the largest that fits)"},
     {"fullscreen", 0, OptArg::none, "", "start in full screen (Alt+Enter toggles)"},
     {"tick-rate", 0, OptArg::number, "N", "play-loop ticks per second (default 500)"},
@@ -38,7 +39,11 @@ const ProgramDoc DOC = {
     "\n"
     "The program works in the folder it is started in, or in DIR given with --dir: it reads "
     "and writes glimmore.dat there (data format 1.2), creating it with defaults when missing, "
-    "and keeps .SAV save games beside it. Relative file names given to --keys, --screenshot, "
+    "and keeps .SAV save games beside it. With --sample it plays the sample game in "
+    "$XDG_DATA_HOME/glimmore/sample (by default ~/.local/share/glimmore/sample), or in DIR: "
+    "the game is copied there when the folder holds no glimmore.dat yet, and never replaced "
+    "afterwards, so the player's saves and edits stay; the folder is named at the start. Relative "
+    "file names given to --keys, --screenshot, "
     "--transcript and --sound-log are taken from the folder the program was started in.",
     {{"KEYS",
       "Alt+Enter toggles full screen. F11, like the Hangul/English key of a Korean keyboard, "
@@ -76,6 +81,8 @@ bool apply(HostOptions& h, std::string_view name, const std::string& value, std:
         h.dir = value;
     else if (name == "scale")
         h.scale = static_cast<int>(n);
+    else if (name == "sample")
+        h.sample = true;
     else if (name == "fullscreen")
         h.fullscreen = true;
     else if (name == "tick-rate")

@@ -329,6 +329,10 @@ void set_title_info(const TitleInfo& info) {
     refresh_title();
 }
 
+void show_note(const std::string& note, uint64_t seconds) {
+    set_note(note, seconds);
+}
+
 bool pump() {
     if (!g_win.note.empty()) refresh_title();
     SDL_Event e;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/window_title.h"
 
@@ -23,6 +24,8 @@ void present_rows(const Surface& s, int first, int end);
 void show(bool visible);
 // The game's title and the input mode, for the title bar.
 void set_title_info(const TitleInfo& info);
+// A passing word after the title, for some seconds.
+void show_note(const std::string& note, uint64_t seconds);
 uint8_t held_bits();
 void tone(unsigned hz);
 void sleep_us(uint64_t us);

@@ -89,8 +89,8 @@ TEST(OptionTable, HelpAndManualPageComeFromTheTable) {
 
 TEST(OptionTable, ProgramHelpAndManualNameEveryOption) {
     const std::string help = usage_text(), man = man_page_text("glimmore 9");
-    for (const char* o : {"dir", "scale", "fullscreen", "tick-rate", "seed", "headless", "keys",
-                          "screenshot", "transcript", "sound-log", "help", "version"}) {
+    for (const char* o : {"dir", "sample", "scale", "fullscreen", "tick-rate", "seed", "headless",
+                          "keys", "screenshot", "transcript", "sound-log", "help", "version"}) {
         EXPECT_NE(help.find(std::string("--") + o), std::string::npos) << o;
         std::string roffed = "\\-\\-";
         for (const char* p = o; *p; ++p)
