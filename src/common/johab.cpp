@@ -18,26 +18,6 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char32_t HANGUL_FILLER = 0x3164;
 constexpr unsigned LEAD_FIRST = 0x84, LEAD_LAST = 0xD3; // lead bytes of Hangul codes
 
-// Position of a 5-bit code inside its jamo list: 0 for the fill code, 1.. for
-// a jamo, -1 for a code the encoding leaves unused.
-int initial_index(unsigned code) {
-    if (code >= 1 && code <= 20) return static_cast<int>(code) - 1;
-    return -1;
-}
-
-int medial_index(unsigned code) {
-    if (code == MEDIAL_FILL) return 0;
-    for (int v = 0; v < 21; ++v)
-        if (MEDIAL_CODES[v] == code) return v + 1;
-    return -1;
-}
-
-int final_index(unsigned code) {
-    if (code >= 1 && code <= 17) return static_cast<int>(code) - 1;
-    if (code >= 19 && code <= 29) return static_cast<int>(code) - 2;
-    return -1;
-}
-
 // The compatibility consonant whose lone code uses this initial or final
 // code. A letter that can start a syllable is always written as an initial,
 // so a final-only code of such a letter has no character (as in iconv).
@@ -57,9 +37,9 @@ char32_t consonant_of_final(unsigned code) {
 char32_t decode_hangul(unsigned lead, unsigned trail) {
     if (lead < LEAD_FIRST || lead > LEAD_LAST) return REPLACEMENT;
     const unsigned code = (lead << 8) | trail;
-    const int i = initial_index((code >> 10) & 0x1F);
-    const int m = medial_index((code >> 5) & 0x1F);
-    const int f = final_index(code & 0x1F);
+    const int i = johab_initial_index((code >> 10) & 0x1F);
+    const int m = johab_medial_index((code >> 5) & 0x1F);
+    const int f = johab_final_index(code & 0x1F);
     if (i < 0 || m < 0 || f < 0) return REPLACEMENT;
     if (i > 0 && m > 0)
         return SYLLABLE_FIRST + static_cast<char32_t>(((i - 1) * 21 + m - 1) * 28 + f);

@@ -76,16 +76,42 @@ constexpr uint16_t pack(unsigned initial, unsigned medial, unsigned final) {
 
 } // namespace johab_detail
 
+// The 5-bit codes of the three positions by jamo index: 0 is the fill (no
+// jamo), then the jamo in Unicode order, 19 initials, 21 medials, 27 finals.
+constexpr unsigned johab_initial_code(unsigned index) {
+    return index + 1;
+}
+constexpr unsigned johab_medial_code(unsigned index) {
+    return index == 0 ? johab_detail::MEDIAL_FILL : johab_detail::MEDIAL_CODES[index - 1];
+}
+constexpr unsigned johab_final_code(unsigned index) { // code 18 is skipped
+    return index == 0 ? johab_detail::FINAL_FILL : index <= 16 ? index + 1 : index + 2;
+}
+
+// And back: the jamo index of a 5-bit code, -1 for a code the encoding
+// leaves unused.
+constexpr int johab_initial_index(unsigned code) {
+    return code >= 1 && code <= 20 ? static_cast<int>(code) - 1 : -1;
+}
+constexpr int johab_medial_index(unsigned code) {
+    if (code == johab_detail::MEDIAL_FILL) return 0;
+    for (int v = 0; v < 21; ++v)
+        if (johab_detail::MEDIAL_CODES[v] == code) return v + 1;
+    return -1;
+}
+constexpr int johab_final_index(unsigned code) {
+    if (code >= 1 && code <= 17) return static_cast<int>(code) - 1;
+    if (code >= 19 && code <= 29) return static_cast<int>(code) - 2;
+    return -1;
+}
+
 // The Johab code of a modern Hangul syllable U+AC00..U+D7A3, 0 for any other.
 constexpr uint16_t johab_of_syllable(char32_t c) {
     using namespace johab_detail;
     if (c < SYLLABLE_FIRST || c > SYLLABLE_LAST) return 0;
     const unsigned s = static_cast<unsigned>(c - SYLLABLE_FIRST);
-    const unsigned initial = s / 588 + 2;
-    const unsigned medial = MEDIAL_CODES[s % 588 / 28];
-    const unsigned t = s % 28; // 0 none, 1..27 the finals ㄱ..ㅎ
-    const unsigned final = t == 0 ? FINAL_FILL : t <= 16 ? t + 1 : t + 2;
-    return pack(initial, medial, final);
+    return pack(johab_initial_code(s / 588 + 1), johab_medial_code(s % 588 / 28 + 1),
+                johab_final_code(s % 28));
 }
 
 // The Johab code of a lone compatibility jamo U+3131..U+3163, 0 for any other:

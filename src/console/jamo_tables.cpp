@@ -1,24 +1,30 @@
 // The Johab jamo index tables, the glyph-set table and the built-in Hangul font.
+#include "common/johab.h"
 #include "console/font_data.h"
 #include "console/glyphs.h"
 
 namespace console {
 
 namespace {
+
 constexpr uint8_t X = INVALID_JAMO;
+
+// Built from the encoding's own code lists, so the font and the text
+// converters cannot disagree.
+constexpr JamoIndexTables index_tables() {
+    JamoIndexTables t{};
+    auto index = [](int i) { return i < 0 ? INVALID_JAMO : static_cast<uint8_t>(i); };
+    for (unsigned code = 0; code < 32; ++code) {
+        t.initial_index[code] = index(common::johab_initial_index(code));
+        t.medial_index[code] = index(common::johab_medial_index(code));
+        t.final_index[code] = index(common::johab_final_index(code));
+    }
+    return t;
+}
+
 } // namespace
 
-const JamoIndexTables JAMO_INDEX_TABLES{
-    // initial: 1 fill, 2..20 the 19 consonants
-    {X,  0,  1,  2,  3,  4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-     15, 16, 17, 18, 19, X, X, X, X, X, X, X,  X,  X,  X,  X},
-    // medial: 2 fill, 3..7, 10..15, 18..23, 26..29 the 21 vowels
-    {X, X, 0,  1,  2,  3,  4,  5,  X, X, 6,  7,  8,  9,  10, 11,
-     X, X, 12, 13, 14, 15, 16, 17, X, X, 18, 19, 20, 21, X,  X},
-    // final: 1 fill, 2..17 and 19..29 the 27 finals
-    {X,  0,  1, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-     15, 16, X, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, X,  X},
-};
+const JamoIndexTables JAMO_INDEX_TABLES = index_tables();
 
 // Columns by medial index: none, a ae ya yae eo e yeo ye, o, wa wae oe, yo,
 // u, wo we wi, yu, eu, ui, i. Columns by initial index: none, g, kk .. ch, k,

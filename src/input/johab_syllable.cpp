@@ -1,26 +1,21 @@
 #include "input/johab_syllable.h"
 
+#include "common/johab.h"
+
 namespace input {
 
 namespace {
 
-// Johab's five-bit values; 1 (initial, final) and 2 (vowel) stand for none.
-constexpr uint8_t JOHAB_VOWELS[] = {
-    2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29,
-};
-static_assert(sizeof(JOHAB_VOWELS) == jamo::I - NO_VOWEL + 1);
-
+// The jamo codes count from their position's "none" in Unicode order, as
+// the Johab jamo indices do; a position without a jamo gets the fill code.
 unsigned initial_bits(uint8_t c) {
-    return is_initial(c) ? c - NO_INITIAL + 1u : 1u;
+    return common::johab_initial_code(is_initial(c) ? c - NO_INITIAL : 0u);
 }
 unsigned vowel_bits(uint8_t c) {
-    return is_vowel(c) ? JOHAB_VOWELS[c - NO_VOWEL] : 2u;
+    return common::johab_medial_code(is_vowel(c) ? c - NO_VOWEL : 0u);
 }
-
 unsigned final_bits(uint8_t c) {
-    if (!is_final(c)) return 1;
-    // Johab leaves a gap (18) between ㅁ and ㅂ.
-    return c <= jamo::FM ? c - NO_FINAL + 1u : c - NO_FINAL + 2u;
+    return common::johab_final_code(is_final(c) ? c - NO_FINAL : 0u);
 }
 
 } // namespace
