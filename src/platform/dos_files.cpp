@@ -4,11 +4,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,30 +29,20 @@ bool fails(FileCall call, const std::string& target) {
     return e != 0;
 }
 
-char upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 bool is_regular_file(const char* name) {
     struct stat st {};
     return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// '*' matches any run of characters and '?' any one, ignoring case; the
-// program only ever asks for simple patterns such as "*.SAV".
-bool match_part(const char* p, const char* s) {
-    for (; *p; ++p) {
-        if (*p == '*') {
-            for (const char* t = s;; ++t) {
-                if (match_part(p + 1, t)) return true;
-                if (!*t) return false;
-            }
-        }
-        if (!*s) return false;
-        if (*p != '?' && upper(*p) != upper(*s)) return false;
-        ++s;
+// '*' matches any run of characters and '?' any one, ignoring case; every
+// other character, brackets and backslashes too, stands for itself as on DOS.
+bool match_part(const char* pattern, const char* name) {
+    std::string literal;
+    for (const char* p = pattern; *p; ++p) {
+        if (*p == '[' || *p == '\\') literal += '\\';
+        literal += *p;
     }
-    return *s == '\0';
+    return ::fnmatch(literal.c_str(), name, FNM_CASEFOLD) == 0;
 }
 
 bool write_all(int fd, const void* data, size_t size, const std::string& target) {
@@ -64,12 +55,6 @@ bool write_all(int fd, const void* data, size_t size, const std::string& target)
         size -= static_cast<size_t>(n);
     }
     return true;
-}
-
-bool equal_ignoring_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (upper(*a) != upper(*b)) return false;
-    return *a == *b;
 }
 
 // The permissions a new file gets: those of the file it replaces, else the
@@ -90,7 +75,7 @@ std::string dos_file_name(const char* name) {
     std::string found = name;
     if (DIR* dir = ::opendir(".")) {
         while (dirent* e = ::readdir(dir)) {
-            if (equal_ignoring_case(e->d_name, name)) {
+            if (::strcasecmp(e->d_name, name) == 0) {
                 found = e->d_name;
                 break;
             }

@@ -21,10 +21,10 @@ TEST(DosFiles, WildcardsMatchCaseInsensitively) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.SAV", "GAME.SAV", true},  {"*.SAV", "game.sav", true}, {"*.SAV", "GAME.SAVX", false},
-        {"*.SAV", "SAV", false},      {"*.*", "README", true},     {"*.*", "A.B", true},
-        {"G?ME.*", "game.sav", true}, {"G?ME.*", "GAME", true},    {"*", "GAME", true},
-        {"*.SAV", ".SAV", true},
+        {"*.SAV", "GAME.SAV", true},  {"*.SAV", "game.sav", true},  {"*.SAV", "GAME.SAVX", false},
+        {"*.SAV", "SAV", false},      {"*.*", "README", true},      {"*.*", "A.B", true},
+        {"G?ME.*", "game.sav", true}, {"G?ME.*", "GAME", true},     {"*", "GAME", true},
+        {"*.SAV", ".SAV", true},      {"[AB].SAV", "A.SAV", false}, {"[AB].SAV", "[ab].sav", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dos_name_matches(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
