@@ -1,5 +1,6 @@
 #include "editor/number_fields.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -25,17 +26,17 @@ int64_t force_into(int64_t value, int64_t maximum) {
 
 // The C atol rule on a field of at most eight characters: leading blanks,
 // an optional sign, then digits up to the first non-digit; no digits gives 0.
+// A longer run of digits than 32 bits hold counts as 0xFFFFFFFF.
 int64_t text_to_number(const char* text) {
     const char* p = text;
     while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
-    int64_t n = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        n = n * 10 + (*p - '0');
-        if (n > 0xFFFFFFFFLL) n = 0xFFFFFFFFLL; // keeps a long run of digits finite
-    }
-    return negative ? -n : n;
+    constexpr uint64_t CAP = 0xFFFFFFFF;
+    uint64_t n = 0;
+    if (std::from_chars(p, p + std::strlen(p), n).ec == std::errc::result_out_of_range || n > CAP)
+        n = CAP;
+    return negative ? -static_cast<int64_t>(n) : static_cast<int64_t>(n);
 }
 
 // The label, then a field of `length` characters right after it, in fg on
