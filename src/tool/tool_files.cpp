@@ -38,7 +38,7 @@ bool load_fixed(const std::string& path, uint8_t* target, size_t size, const cha
     }
     const size_t n = std::min(size, file.bytes.size());
     std::memset(target, 0, size);
-    std::memcpy(target, file.bytes.data(), n);
+    if (n > 0) std::memcpy(target, file.bytes.data(), n); // an empty file has no data()
     if (file.bytes.size() < size)
         std::cerr << "glimmore-tool: note: " << path << " has " << file.bytes.size() << " bytes, a "
                   << what << " " << size << "; the rest reads as zero, as the program reads it\n";

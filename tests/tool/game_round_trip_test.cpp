@@ -92,7 +92,7 @@ TEST(GameRoundTrip, DefaultImageIsTheNewFileUpToThePasswordWords) {
 class RandomFiles : public testing::TestWithParam<int> {};
 
 TEST_P(RandomFiles, RoundTrip) {
-    constexpr int PER_SHARD = 100;
+    constexpr int PER_SHARD = 20; // in shards, so that ctest runs them side by side
     for (int k = 0; k < PER_SHARD; ++k) {
         const uint32_t seed = static_cast<uint32_t>(GetParam() * PER_SHARD + k);
         std::unique_ptr<Image> image;
@@ -110,7 +110,7 @@ TEST_P(RandomFiles, RoundTrip) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, RandomFiles, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Shards, RandomFiles, testing::Range(0, 50)); // 1000 files
 
 // A short file reads with the rest zero and a long one up to its first
 // 192000 bytes, as the program reads them; each then round-trips.

@@ -63,9 +63,12 @@ TEST(SaveRoundTrip, GameInProgressReadsAsFields) {
     EXPECT_EQ(text.find("\"raw\""), std::string::npos);
 }
 
-TEST(SaveRoundTrip, AnyBytes) {
-    std::mt19937 gen(12);
-    for (int k = 0; k < 1000; ++k) {
+// 1000 saves in shards, so that ctest runs them side by side.
+class AnySaveBytes : public testing::TestWithParam<int> {};
+
+TEST_P(AnySaveBytes, RoundTrip) {
+    std::mt19937 gen(static_cast<uint32_t>(12 + GetParam()));
+    for (int k = 0; k < 100; ++k) {
         Bytes state(data::PLAY_STATE_SIZE);
         if (k % 2 == 0) {
             for (auto& b : state) b = static_cast<uint8_t>(gen());
@@ -76,6 +79,8 @@ TEST(SaveRoundTrip, AnyBytes) {
         ASSERT_EQ(through_json(state), state) << "save " << k;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, AnySaveBytes, testing::Range(0, 10));
 
 TEST(SaveRoundTrip, ShortAndLongFilesReadAsTheProgramReadsThem) {
     TestDir dir;
