@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/definition_area.h"
+#include "data/limits.h"
 #include "data/place_record.h"
 
 namespace tool {
@@ -14,7 +15,7 @@ using data::DefinitionArea;
 using data::PlaceRecord;
 using FT = FieldType;
 
-constexpr int64_t BIG = 99999999; // the editor's eight-digit fields
+constexpr int64_t BIG = data::NUMBER_LIMIT; // the editor's eight-digit fields
 
 #define DEF(member) offsetof(DefinitionArea, member)
 #define REC(member) offsetof(PlaceRecord, member)

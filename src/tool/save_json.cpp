@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/counts.h"
+#include "data/limits.h"
 #include "data/play_state.h"
 #include "tool/byte_fields.h"
 #include "tool/group_json.h"
@@ -28,7 +29,7 @@ Field number(const char* name, FT type, size_t offset, size_t stride, int64_t lo
     return f;
 }
 
-constexpr int64_t BIG = 99999999;
+constexpr int64_t BIG = data::NUMBER_LIMIT;
 
 const std::vector<Group>& save_groups() {
     static const std::vector<Group> groups = {
