@@ -147,18 +147,24 @@ std::string scalar(const Json& v) {
     return v.dump(-1, ' ', false, Json::error_handler_t::strict);
 }
 
-// A value on one line: [1, 2], {"a": [1, 2]}.
-std::string inline_form(const Json& json) {
-    if (!json.is_structured()) return scalar(json);
-    std::string s = json.is_array() ? "[" : "{";
+// A value on one line: [1, 2], {"a": [1, 2]}; false as soon as it grows
+// past budget bytes, so that a large document is not written out whole for
+// each of its levels.
+bool inline_form(const Json& json, size_t budget, std::string& s) {
+    if (!json.is_structured()) {
+        s += scalar(json);
+        return s.size() <= budget;
+    }
+    s += json.is_array() ? "[" : "{";
     bool first = true;
     for (const auto& [key, v] : json.items()) {
         if (!first) s += ", ";
         first = false;
         if (json.is_object()) s += scalar(Json(key)) + ": ";
-        s += inline_form(v);
+        if (s.size() > budget || !inline_form(v, budget, s)) return false;
     }
-    return s + (json.is_array() ? "]" : "}");
+    s += json.is_array() ? "]" : "}";
+    return s.size() <= budget;
 }
 
 void write_value(std::string& out, const Json& json, size_t indent, size_t used) {
@@ -168,7 +174,7 @@ void write_value(std::string& out, const Json& json, size_t indent, size_t used)
     }
     // Whatever fits on its line stays on it (counted in bytes: Hangul makes
     // such lines a little shorter on screen).
-    if (const std::string one = inline_form(json); used + one.size() <= LINE_LIMIT) {
+    if (std::string one; used < LINE_LIMIT && inline_form(json, LINE_LIMIT - used, one)) {
         out += one;
         return;
     }
