@@ -90,7 +90,7 @@ void enemy_defeated(data::EnemyState& e, int kind) {
                             n.bytes);
     widgets::restore_colours();
 
-    s.money = common::add32(s.money.get(), d.enemy_money[kind].get());
+    common::add_to(s.money, d.enemy_money[kind].get());
     if (const auto sw = data::switch_on_defeat_of(d, kind); sw && *sw > 0) {
         data::set_switch(s, *sw, true);
         show_luck_line();

@@ -118,7 +118,7 @@ bool sell(int item) {
     common::le16& held = s.item_count[item];
     if (s.money.get() >= data::NUMBER_LIMIT || held.get() <= 0) return false;
     held = held.get() - 1;
-    s.money = common::add32(s.money.get(), price_in(item, SELLING));
+    common::add_to(s.money, price_in(item, SELLING));
     clamp_hero_numbers();
     show_status_values();
     return true;
