@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
+# --run: only what building and running the program needs (scripts/run.sh),
+# quiet unless something fails; without it also what the tests need.
 set -euo pipefail
-pkgs=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev)
-pkgs+=(clang-format-14) # scripts/check-format.sh
-pkgs+=(x11-xkb-utils xkb-data) # the Korean layout's keymap in the key tests
-pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh, the font_quality test
-pkgs+=(nlohmann-json3-dev) # glimmore-tool
+pkgs=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+pkgs+=(nlohmann-json3-dev) # glimmore-tool, which also builds the sample game
+quiet=0
+if [ "${1:-}" = --run ]; then
+  quiet=1
+else
+  pkgs+=(libgtest-dev libbenchmark-dev)
+  pkgs+=(clang-format-14) # scripts/check-format.sh
+  pkgs+=(x11-xkb-utils xkb-data) # the Korean layout's keymap in the key tests
+  pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh, the font_quality test
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -15,7 +23,16 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get install -y "${missing[@]}" || {
-    "${sudo_cmd[@]}" apt-get update && "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+  install() {
+    "${sudo_cmd[@]}" apt-get install -y "${missing[@]}" || {
+      "${sudo_cmd[@]}" apt-get update && "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+    }
   }
+  if ((quiet)); then
+    log="$(mktemp)"
+    install >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
+    rm -f "$log"
+  else
+    install
+  fi
 fi

@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts GLIMMORE (arguments go to the program).
+# Installs what running needs, builds the program and the sample game into
+# build-run/ (no tests), quietly unless something fails, and starts GLIMMORE.
+# With no arguments it plays the sample game in the per-user folder
+# (glimmore --sample); arguments go to the program as they are.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/deps.sh"
-"$here/scripts/build.sh"
-exec "$here/build/glimmore" "$@"
+build="$here/build-run"
+log="$(mktemp)"
+quietly() {
+  "$@" >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
+}
+quietly "$here/scripts/deps.sh" --run
+quietly cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMMORE_TESTS=OFF
+quietly cmake --build "$build" -j"$(nproc)" --target glimmore sample_game
+rm -f "$log"
+(($#)) || set -- --sample
+exec "$build/glimmore" "$@"
