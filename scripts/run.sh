@@ -11,7 +11,9 @@ quietly() {
   "$@" >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
 }
 quietly "$here/scripts/deps.sh" --run
-quietly cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMMORE_TESTS=OFF
+# Configured once; the build step configures again when CMakeLists.txt changed.
+[ -f "$build/CMakeCache.txt" ] ||
+  quietly cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMMORE_TESTS=OFF
 quietly cmake --build "$build" -j"$(nproc)" --target glimmore sample_game
 rm -f "$log"
 (($#)) || set -- --sample
