@@ -1,5 +1,7 @@
 #include "tool/map_poster.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -173,15 +175,25 @@ void draw_ground(Canvas& canvas, const DefinitionArea& d) {
     }
 }
 
+// A dashed line from the edge of a teleport's cell to the edge of its
+// target, with a square where it arrives; the cells' own marks stay clear.
 void draw_teleport_lines(Canvas& canvas, const std::vector<Place>& places) {
     for (const Place& p : places) {
         const auto to = p.teleport();
         if (!to || !p.has_actions()) continue;
-        const int x0 = cell_x(p.n % N) + CELL / 2, y0 = cell_y(p.n / N) + CELL / 2;
-        const int x1 = cell_x(to->column) + CELL / 2, y1 = cell_y(to->row) + CELL / 2;
-        canvas.line(x0, y0, x1, y1, LIGHT_MAGENTA, 3, 6);
-        canvas.fill(x1 - 5, y1 - 5, 11, 11, LIGHT_MAGENTA);
-        canvas.frame(x1 - 5, y1 - 5, 11, 11, MAGENTA);
+        const double x0 = cell_x(p.n % N) + CELL / 2.0, y0 = cell_y(p.n / N) + CELL / 2.0;
+        const double dx = cell_x(to->column) + CELL / 2.0 - x0;
+        const double dy = cell_y(to->row) + CELL / 2.0 - y0;
+        // The part of the way from centre to centre that lies inside one cell.
+        const double longer = std::max(std::abs(dx), std::abs(dy));
+        if (longer < CELL * 1.5) continue; // a neighbour: the "->" text says enough
+        const double t = CELL / 2.0 / longer;
+        const int ax = static_cast<int>(x0 + dx * t), ay = static_cast<int>(y0 + dy * t);
+        const int bx = static_cast<int>(x0 + dx * (1 - t)),
+                  by = static_cast<int>(y0 + dy * (1 - t));
+        canvas.line(ax, ay, bx, by, LIGHT_MAGENTA, 3, 6);
+        canvas.fill(bx - 4, by - 4, 9, 9, LIGHT_MAGENTA);
+        canvas.frame(bx - 4, by - 4, 9, 9, MAGENTA);
     }
 }
 
@@ -219,6 +231,7 @@ void draw_cell(Canvas& canvas, const Place& p, const std::map<int, int>* enemies
         if (p.shop()) badge(SHOP);
         if (p.record.training_centre == 1 || p.record.training_centre == 2)
             badge(TRAINING, p.record.training_centre == 1 ? "A" : "B");
+        if (p.teleport()) badge(TELEPORT);
         if (p.record.clears_game == 1) badge(CLEAR);
     }
     // The bottom line: a teleport's target or the enemies standing here.
