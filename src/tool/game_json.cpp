@@ -209,6 +209,16 @@ void import_fields(const Json& json, DataImage& image, Warnings& warnings) {
             warnings.push_back({"game.password_words", "left out: edit_password is given"});
         mix_password_repeatably(image, *password);
     }
+    // The enemy editor keeps the counts to the 400 placements together.
+    if (json.contains("enemies")) {
+        long total = 0;
+        for (const auto& count : definitions_of(image).enemy_count) total += count.get();
+        if (total > data::ENEMY_INSTANCE_COUNT)
+            warnings.push_back({"enemies", "the counts add up to " + std::to_string(total) +
+                                               ", more than the editor allows (" +
+                                               std::to_string(data::ENEMY_INSTANCE_COUNT) +
+                                               "); written as they are"});
+    }
     if (json.contains("map")) import_map(json["map"], "map", image);
     if (json.contains("pictures")) import_pictures(json["pictures"], "pictures", image);
     set_place_trailers(image);

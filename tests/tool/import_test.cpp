@@ -107,6 +107,13 @@ TEST(Import, OutOfEditorRangeIsAWarningAndWritten) {
     EXPECT_EQ(warnings[0].path, "places[0].gain_satiety");
     EXPECT_NE(warnings[0].message.find("0..9999"), std::string::npos);
     EXPECT_EQ(warnings[1].path, "places[0].talk[0]");
+
+    warnings.clear();
+    import_text(R"({"enemies": [{"kind": 0, "count": 300}, {"kind": 1, "count": 101}]})",
+                &warnings);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].path, "enemies");
+    EXPECT_NE(warnings[0].message.find("add up to 401"), std::string::npos);
 }
 
 struct ErrorCase {
