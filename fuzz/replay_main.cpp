@@ -16,8 +16,12 @@ extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** arg
 
 namespace {
 
-void replay(const std::filesystem::path& file) {
+bool replay(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", file.c_str());
+        return false;
+    }
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::printf("%s (%zu bytes)\n", file.c_str(), bytes.size());
     std::fflush(stdout);
@@ -25,6 +29,7 @@ void replay(const std::filesystem::path& file) {
     // the sanitizers as it is under the fuzzer.
     std::vector<uint8_t> exact(bytes.begin(), bytes.end());
     LLVMFuzzerTestOneInput(exact.data(), exact.size());
+    return true;
 }
 
 } // namespace
@@ -33,7 +38,8 @@ int main(int argc, char** argv) {
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {
-        const std::filesystem::path arg = argv[i];
+        // Absolute, as a target may change the working folder.
+        const std::filesystem::path arg = std::filesystem::absolute(argv[i]);
         if (std::filesystem::is_directory(arg)) {
             for (const auto& e : std::filesystem::recursive_directory_iterator(arg))
                 if (e.is_regular_file()) files.push_back(e.path());
@@ -42,7 +48,8 @@ int main(int argc, char** argv) {
         }
     }
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) replay(f);
+    for (const auto& f : files)
+        if (!replay(f)) return 1;
     std::printf("%zu inputs replayed\n", files.size());
     return files.empty() ? 1 : 0;
 }
