@@ -63,6 +63,8 @@ inline const char* call_name(FileCall c) {
         return "Close";
     case FileCall::rename:
         return "Rename";
+    case FileCall::probe:
+        return "Probe";
     }
     return "";
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "data/text_field.h"
+#include "editor/editor_state.h"
+#include "platform/host.h"
 #include "widgets/text_field.h"
 
 namespace editor {
@@ -21,7 +23,16 @@ int16_t edit_text_field(int col, int row, int fg, int bg, data::TextField<N>& fi
     char text[N];
     std::memcpy(text, field.bytes, N);
     if (field.length() == N) text[data::johab_prefix_length(field.view(), N - 1)] = 0;
-    const int16_t key = widgets::text_field(col, row, fg, bg, text, max_length, keep);
+    int16_t key = 0;
+    try {
+        key = widgets::text_field(col, row, fg, bg, text, max_length, keep);
+    } catch (const platform::QuitRequested&) {
+        // The program ends with the field half typed: what was typed is
+        // part of the work, for the leave question and the recovery file.
+        if (std::memcmp(field.bytes, text, N) != 0) edit_changed = 1;
+        std::memcpy(field.bytes, text, N);
+        throw;
+    }
     std::memcpy(field.bytes, text, N);
     return key;
 }

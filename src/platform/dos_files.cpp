@@ -157,6 +157,23 @@ bool copy_file(const char* from, const char* to) {
     return ok && write_file_atomic(to, bytes.data(), bytes.size());
 }
 
+std::string write_problem(const char* path) {
+    const std::string target = dos_file_name(path);
+    if (fails(FileCall::probe, target)) return std::strerror(errno);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) return std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    // The atomic write makes its temporary file beside the target.
+    const size_t slash = target.rfind('/');
+    std::string probe = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                        ".glimmore-probe-XXXXXX";
+    const int t = ::mkstemp(probe.data());
+    if (t < 0) return std::strerror(errno);
+    ::close(t);
+    ::unlink(probe.c_str());
+    return "";
+}
+
 void set_file_fault_hook(FileFaultHook hook) {
     g_fault_hook = hook;
 }

@@ -34,6 +34,11 @@ bool copy_file(const char* from, const char* to);
 // target is never left half written.
 bool write_file_atomic(const char* path, const void* data, size_t size);
 
+// Why a later write_file_atomic of path (an existing file) would fail, in
+// the system's words: the file cannot be opened for writing, or its folder
+// takes no new file. Empty when both are fine. Nothing is changed.
+std::string write_problem(const char* path);
+
 // True when the 8.3 name matches the DOS pattern, ignoring case.
 bool dos_name_matches(const char* pattern, const char* name);
 bool is_dos_8_3_name(const char* name);

@@ -64,6 +64,7 @@ struct Host {
     Surface shown{}; // what the window shows now
     void (*script_ended)() = nullptr;
     bool quit_requested = false;
+    bool quit_by_close = false; // the window's close (or <close>), not the script's end
     uint64_t title_checked_us = 0;
 };
 
@@ -75,9 +76,10 @@ Host g_host;
 int g_quit_deferrals = 0;
 
 // A close or the end of the script: recorded, and thrown unless deferred.
-void quit_seen() {
+void quit_seen(bool window_close) {
     g_host.quit_requested = true;
-    if (g_quit_deferrals == 0) throw QuitRequested{};
+    g_host.quit_by_close = window_close;
+    if (g_quit_deferrals == 0) throw QuitRequested{window_close};
 }
 
 bool read_script(const std::string& file, std::string& text) {
@@ -109,7 +111,7 @@ void feed_script(bool blocking) {
     while (waiting && key_buffer_size() == 0) {
         if (h.script_pos >= h.script.size()) {
             if (h.script_ended) h.script_ended(); // a test's handler may throw its own type
-            quit_seen();
+            quit_seen(false);
             return;
         }
         const ScriptEvent& e = h.script[h.script_pos];
@@ -135,6 +137,14 @@ void feed_script(bool blocking) {
         if (h.virtual_us < due) {
             if (!blocking) return;
             h.virtual_us = due;
+        }
+        if (e.kind == ScriptEvent::Kind::close) {
+            // As the window's close button: comes when a key would.
+            h.last_key_us = h.virtual_us;
+            h.have_last_key = true;
+            ++h.script_pos;
+            quit_seen(true);
+            return;
         }
         push_key(e.key);
         h.last_key_us = h.virtual_us;
@@ -294,7 +304,7 @@ void poll_keyboard(bool blocking) {
     if (blocking) pacing::tick_left(g_host.pacing);
     host_pump();
     if (headless()) feed_script(blocking);
-    if (blocking && g_host.quit_requested) throw QuitRequested{};
+    if (blocking && g_host.quit_requested) throw QuitRequested{g_host.quit_by_close};
 }
 
 void idle_after_empty_poll() {
@@ -394,7 +404,7 @@ void host_pump() {
     if (h.pump_now || now - h.last_pump_us >= PUMP_GAP_US) {
         h.pump_now = false;
         h.last_pump_us = now;
-        if (!window::pump()) quit_seen();
+        if (!window::pump()) quit_seen(true);
         if (g_title_source && now - h.title_checked_us >= TITLE_CHECK_US) {
             h.title_checked_us = now;
             window::set_title_info(g_title_source());
@@ -443,6 +453,7 @@ bool quit_requested() {
 
 void clear_quit_request() {
     g_host.quit_requested = false;
+    g_host.quit_by_close = false;
 }
 
 QuitDeferral::QuitDeferral() {

@@ -82,7 +82,12 @@ void configure_clock(int tick_rate, bool has_seed, uint32_t seed);
 // itself. A read that waits for a key while a request is pending throws
 // even then (nothing would answer it), so a handler clears the request
 // before it asks its question, and a second close ends the run.
-struct QuitRequested {};
+// window_close: the window's close button (or <close> in a key script),
+// which the program answers with its own leave and quit questions; false
+// for the end of the key script, which ends the run as it is.
+struct QuitRequested {
+    bool window_close = false;
+};
 
 bool quit_requested();
 void clear_quit_request();

@@ -61,6 +61,11 @@ bool parse_number(std::string_view s, uint32_t& out) {
 
 // The inside of <...>: a directive or a key with prefixes.
 std::optional<ScriptEvent> parse_bracket(std::string_view body) {
+    if (body == "close") {
+        ScriptEvent e;
+        e.kind = ScriptEvent::Kind::close;
+        return e;
+    }
     if (body.substr(0, 5) == "wait ") {
         ScriptEvent e;
         e.kind = ScriptEvent::Kind::wait;

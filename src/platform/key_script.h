@@ -11,7 +11,7 @@
 namespace platform {
 
 struct ScriptEvent {
-    enum class Kind { key, wait, shot };
+    enum class Kind { key, wait, shot, close };
     Kind kind = Kind::key;
     KeyPress key{};       // kind key
     uint32_t wait_ms = 0; // kind wait
@@ -27,7 +27,8 @@ struct ScriptParse {
 
 // Printable characters are keys (Shift for upper case and shifted symbols),
 // "<<" is '<', line breaks are ignored, and <...> holds a key name with
-// optional Shift+/Ctrl+/Alt+ prefixes, <wait MS> or <shot FILE>.
+// optional Shift+/Ctrl+/Alt+ prefixes, <wait MS>, <shot FILE> or <close> (a
+// close request, as the window's close button makes).
 ScriptParse parse_key_script(std::string_view text);
 
 // The bad token as a person can read it in a message: quoted, with a tab,

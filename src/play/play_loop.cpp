@@ -6,6 +6,7 @@
 #include "data/lookups.h"
 #include "input/keyboard.h"
 #include "platform/clock.h"
+#include "platform/host.h"
 #include "play/command_line.h"
 #include "play/commands.h"
 #include "play/events.h"
@@ -82,7 +83,20 @@ void run_play() {
     start_game(NEW_GAME);
     compute_exits();
     run_place_event(TRIGGER_ARRIVAL);
-    while (game_running()) play_tick();
+    const int depth = console::window_stack_depth();
+    try {
+        while (game_running()) play_tick();
+    } catch (const platform::QuitRequested& quit) {
+        if (!quit.window_close) throw;
+        // A closed window takes the quit command's way out: the closing
+        // lines and the save offer, then the program ends. A second close
+        // while that is up ends it at once.
+        platform::clear_quit_request();
+        while (console::window_stack_depth() > depth && console::pop_window() == 0) {}
+        game_over = true;
+        end_game();
+        throw;
+    }
     end_game();
 }
 

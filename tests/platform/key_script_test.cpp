@@ -55,6 +55,9 @@ TEST(KeyScript, WaitAndShot) {
     EXPECT_EQ(p.events[0].wait_ms, 250u);
     EXPECT_EQ(p.events[2].kind, ScriptEvent::Kind::shot);
     EXPECT_EQ(p.events[2].file, "out/a.png");
+    p = parse_key_script("a<close>b");
+    ASSERT_EQ(p.events.size(), 3u);
+    EXPECT_EQ(p.events[1].kind, ScriptEvent::Kind::close);
 }
 
 TEST(KeyScript, MalformedTokensAreNamed) {

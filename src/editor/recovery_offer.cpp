@@ -1,0 +1,90 @@
+#include "editor/recovery_offer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/johab.h"
+#include "console/text_window.h"
+#include "data/data_file.h"
+#include "editor/editor_state.h"
+#include "editor/file_notice.h"
+#include "editor/recovery_file.h"
+#include "platform/dos_files.h"
+#include "widgets/boxes.h"
+#include "widgets/colours.h"
+#include "widgets/scrolling_list.h"
+
+namespace editor {
+
+using namespace common::literals;
+
+namespace {
+
+constexpr auto UNWRITABLE_TEXT = "이 폴더에는 저장할 수 없슴"_jo;
+constexpr auto QUESTION_TEXT = "저장하지 않은 작업이 남아 있슴"_jo;
+constexpr auto CONTINUE_TEXT = " 남은 작업 이어가기 "_jo;
+constexpr auto SET_ASIDE_TEXT = " 남은 작업 따로두기 "_jo;
+constexpr auto SET_ASIDE_DONE_TEXT = "남은 작업은 따로 두었슴"_jo;
+constexpr auto UNREADABLE_TEXT = "남은 작업을 읽지 못했슴"_jo;
+constexpr int8_t CONTINUE = 0;
+
+// A notice holds 40 cells: the folder is shortened with ~ for the home
+// folder, and from the left when still too long.
+std::string short_folder(std::string folder, size_t room) {
+    const char* home = std::getenv("HOME");
+    if (home && *home && folder.rfind(home, 0) == 0)
+        folder = "~" + folder.substr(std::strlen(home));
+    if (folder.size() > room) folder = ".." + folder.substr(folder.size() - (room - 2));
+    return folder;
+}
+
+} // namespace
+
+const char* const UNWRITABLE_NOTICE = UNWRITABLE_TEXT;
+const char* const RECOVERY_QUESTION = QUESTION_TEXT;
+const char* const RECOVERY_ANSWERS[2] = {CONTINUE_TEXT, SET_ASIDE_TEXT};
+const char* const RECOVERY_SET_ASIDE_NOTICE = SET_ASIDE_DONE_TEXT;
+const char* const RECOVERY_UNREADABLE_NOTICE = UNREADABLE_TEXT;
+
+bool check_working_folder() {
+    const std::string why = platform::write_problem(data::DATA_FILE_NAME);
+    use_per_user_recovery_folder(!why.empty());
+    if (why.empty()) return true;
+    const std::string folder = per_user_recovery_folder();
+    std::fprintf(stderr,
+                 "glimmore: %s cannot be saved here (%s); unsaved work will be kept in %s\n",
+                 data::DATA_FILE_NAME, why.c_str(), folder.c_str());
+    show_file_notice(UNWRITABLE_NOTICE);
+    // "작업은 FOLDER 에 남김": 16 cells besides the folder.
+    const std::string where =
+        common::utf8_to_johab("작업은 " + short_folder(folder, 24) + " 에 남김");
+    show_file_notice(where.c_str());
+    return false;
+}
+
+void offer_recovery() {
+    if (pending_recovery_file().empty()) return;
+    widgets::save_and_set_colours(15, 4);
+    widgets::draw_panel(176, 344, 464, 424, 4);
+    console::put_text_cell(26, 23, QUESTION_TEXT);
+    widgets::restore_colours();
+    const int8_t answer = widgets::scrolling_list(31, 25, 14, 4, 4, 14, 1, 2, RECOVERY_ANSWERS);
+    if (answer == CONTINUE) {
+        if (load_recovery_file()) {
+            // The work in memory is now the recovered one, not yet saved;
+            // the file stays, set aside, until the author saves.
+            edit_changed = 1;
+            set_recovery_aside();
+            return;
+        }
+        show_file_notice(UNREADABLE_TEXT);
+    }
+    // Anything else keeps the file, out of the way: nothing is lost by a stray key.
+    const std::string to = set_recovery_aside();
+    std::fprintf(stderr, "glimmore: the recovery file was set aside as %s\n", to.c_str());
+    show_file_notice(SET_ASIDE_DONE_TEXT);
+}
+
+} // namespace editor

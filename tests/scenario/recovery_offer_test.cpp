@@ -1,0 +1,121 @@
+// The recovery file after the run that wrote it: offered back on the next
+// entry to make mode (continue from it, or set it aside), never replaced,
+// and kept in the per-user folder when the working folder cannot be written.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "common/johab.h"
+#include "editor/recovery_offer.h"
+#include "platform/file_faults.h"
+#include "play_game.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace play_scenario;
+
+std::string repeat(const std::string& keys, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += keys;
+    return out;
+}
+
+std::string first_command_word(const std::string& file) {
+    data::DefinitionArea d{};
+    if (file.size() >= sizeof d) std::memcpy(&d, file.data(), sizeof d);
+    return std::string(d.command_words[0].view());
+}
+
+std::string utf8(const char* johab) {
+    return common::johab_to_utf8(johab, std::strlen(johab));
+}
+
+const std::string MAKE = "<Down><Enter>";
+// In the command editor, the first word typed; then back at the editor menu.
+std::string word_typed(const std::string& word) {
+    return repeat("<Down>", 9) + "<Enter>" + "<Ctrl+y>" + word + "<Enter>" + repeat("<Enter>", 14);
+}
+const std::string SAVE_AND_LEAVE = repeat("<Down>", 10) + "<Enter>" + "<Down><Enter>";
+
+class RecoveryOffer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
+        // A run that ends in make mode with the word "1" unsaved.
+        ASSERT_EQ(run_headless(MAKE + word_typed("1")).status, 0);
+        ASSERT_EQ(first_command_word(read_file("GLIMMORE.REC")), "1");
+    }
+    TestDir dir;
+};
+
+TEST_F(RecoveryOffer, ContinuingMakesTheRecoveredWorkTheWorkToSave) {
+    ProgramRun r = run_headless(MAKE + "<Enter>" + SAVE_AND_LEAVE, {"--transcript", "t.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(read_file("t.txt").find(utf8(editor::RECOVERY_QUESTION)), std::string::npos);
+    EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "1");
+    // The file stays, set aside, and is not offered again.
+    EXPECT_FALSE(std::filesystem::exists("GLIMMORE.REC"));
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.R01")), "1");
+    r = run_headless(MAKE + "<wait 500>", {"--transcript", "t.txt"});
+    EXPECT_EQ(read_file("t.txt").find(utf8(editor::RECOVERY_QUESTION)), std::string::npos);
+}
+
+TEST_F(RecoveryOffer, SettingAsideKeepsItAndNewWorkNeverReplacesIt) {
+    // Set aside, then new unsaved work: a new recovery beside the old one.
+    ProgramRun r = run_headless(MAKE + "<Down><Enter><wait 3000>" + word_typed("2"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "");
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.R01")), "1");
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.REC")), "2");
+    // A stray Esc at the question sets it aside too; the next goes to R02.
+    r = run_headless(MAKE + "<Esc><wait 3000>");
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.R02")), "2");
+    EXPECT_FALSE(std::filesystem::exists("GLIMMORE.REC"));
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.R01")), "1");
+}
+
+// The probe of the working folder fails, as on a read-only disk.
+int read_only(platform::FileCall call, const char*) {
+    return call == platform::FileCall::probe ? EROFS : 0;
+}
+
+TEST(RecoveryFolder, AnUnwritableFolderIsToldAndTheRecoveryGoesToThePerUserFolder) {
+    ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
+    TestDir dir;
+    std::ofstream("keys.txt", std::ios::binary) << MAKE + "<wait 5000>" + word_typed("3");
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
+        ::setenv("XDG_STATE_HOME", (dir.path / "state").c_str(), 1);
+        platform::set_file_fault_hook(read_only);
+        const char* args[] = {"glimmore", "--headless", "--keys",       "keys.txt", "--dir", ".",
+                              "--seed",   "7",          "--transcript", "t.txt",    nullptr};
+        std::exit(shell::program_main(10, const_cast<char**>(args)));
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    const std::string t = read_file("t.txt"), err = read_file("err.txt");
+    // Said on the screen, naming the folder, and on standard error with the reason.
+    EXPECT_NE(t.find(utf8(editor::UNWRITABLE_NOTICE)), std::string::npos) << t;
+    EXPECT_NE(t.find("state/glimmore 에 남김"), std::string::npos) << t;
+    EXPECT_NE(err.find("Read-only file system"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists("GLIMMORE.REC"));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path / "state/glimmore"))
+        kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].extension(), ".REC");
+    EXPECT_EQ(first_command_word(read_file(kept[0].string())), "3");
+    EXPECT_NE(err.find(kept[0].string()), std::string::npos) << err;
+}
+
+} // namespace
