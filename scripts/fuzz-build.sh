@@ -8,7 +8,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 flags="-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link"
 flags+=" -fno-sanitize-recover=all -fsanitize-coverage-ignorelist=$here/fuzz/coverage_ignore.txt"
 cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=None \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DGLIMMORE_TESTS=OFF -DGLIMMORE_FUZZ=ON >/dev/null
 jobs="${GLIMMORE_BUILD_JOBS:-$(nproc)}"
