@@ -55,6 +55,10 @@ std::string roff_paragraphs(const std::string& text) {
 
 } // namespace
 
+std::string roff_text(const std::string& text) {
+    return roff(text);
+}
+
 ArgParse parse_args(int argc, char** argv, std::span<const OptionSpec> table) {
     std::vector<option> longs;
     std::string shorts = ":"; // ':' back for a missing argument, '?' for an unknown option

@@ -46,6 +46,9 @@ ArgParse parse_args(int argc, char** argv, std::span<const OptionSpec> table);
 // "usage: ..." and one aligned line per option.
 std::string help_text(const ProgramDoc& doc, std::span<const OptionSpec> table);
 
+// Text for a manual page: roff's requests and escapes made plain.
+std::string roff_text(const std::string& text);
+
 // The manual page in roff (man macros).
 std::string man_page(const ProgramDoc& doc, std::span<const OptionSpec> table,
                      const std::string& version);

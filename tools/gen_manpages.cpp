@@ -1,0 +1,69 @@
+// Build step: the manual pages of glimmore and glimmore-tool, printed from
+// the same tables their command lines are parsed with, so they never drift.
+//   gen_manpages glimmore VERSION > glimmore.6
+//   gen_manpages glimmore-tool VERSION > glimmore-tool.1
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "platform/option_table.h"
+#include "platform/options.h"
+#include "tool/command_table.h"
+
+namespace {
+
+std::string tool_page(const std::string& version) {
+    using platform::roff_text;
+    std::string s = ".TH GLIMMORE\\-TOOL 1 \"\" \"" + roff_text(version) + "\"\n";
+    s += ".SH NAME\nglimmore\\-tool \\- author tools for GLIMMORE games\n";
+    s += ".SH SYNOPSIS\n.B glimmore\\-tool\n.I COMMAND\n[\\fIARGUMENTS\\fR]\n";
+    s += ".SH DESCRIPTION\nA game as JSON and back, pictures as PNG, a map poster, save games "
+         "as JSON, and the fields two games differ in.\n";
+    s += ".SH COMMANDS\n";
+    for (const tool::Command& c : tool::commands()) {
+        s += ".SS \"" + roff_text(std::string(c.name) + " " + c.usage) + "\"\n";
+        s += roff_text(std::string(c.summary) + ".") + "\n";
+        if (c.details && *c.details) {
+            std::istringstream in(c.details);
+            std::string para;
+            for (std::string line; std::getline(in, line);) {
+                if (line.empty()) {
+                    if (!para.empty()) s += ".PP\n" + roff_text(para);
+                    para.clear();
+                } else {
+                    para += line + "\n";
+                }
+            }
+            if (!para.empty()) s += ".PP\n" + roff_text(para);
+        }
+        for (const tool::Option& o : c.options) {
+            s += ".TP\n";
+            if (o.short_name) s += "\\fB\\-" + std::string(1, o.short_name) + "\\fR, ";
+            s += "\\fB\\-\\-" + roff_text(o.name) + "\\fR";
+            if (o.argument) s += " \\fI" + roff_text(o.argument) + "\\fR";
+            s += "\n" + roff_text(o.help) + "\n";
+        }
+    }
+    s += ".SH EXIT STATUS\n0 done, 1 the files differ (diff), 2 an error (nothing written).\n";
+    s += ".SH SEE ALSO\n.BR glimmore (6)\n";
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gen_manpages glimmore|glimmore-tool VERSION\n");
+        return 2;
+    }
+    const std::string which = argv[1], version = argv[2];
+    std::string page;
+    if (which == "glimmore")
+        page = platform::man_page_text("glimmore " + version);
+    else if (which == "glimmore-tool")
+        page = tool_page("glimmore-tool " + version);
+    else
+        return 2;
+    std::fputs(page.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
