@@ -12,5 +12,6 @@ Command pictures_command();
 Command save_command();
 Command diff_command();
 Command map_command();
+Command check_command();
 
 } // namespace tool
