@@ -35,9 +35,9 @@ std::string johab_of(const std::string& utf8, const std::string& path);
 // over the default bytes gives the stored bytes again, else
 // {"text": ..., "raw": hex of the whole field}.
 Json export_text(std::span<const uint8_t> stored, std::span<const uint8_t> defaults);
-// Writes a JSON text into the field (whose bytes start as the defaults).
-// capacity is the field size less its terminator; editor_max the longest the
-// editor allows (longer is a warning).
+// Writes a JSON text into the field (whose bytes start as the defaults): at
+// most the field's size less its terminator; longer than editor_max, the
+// longest the editor allows, is a warning.
 void import_text(const Json& value, const std::string& path, std::span<uint8_t> field,
                  size_t editor_max, Warnings& warnings);
 
