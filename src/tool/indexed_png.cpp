@@ -38,11 +38,23 @@ uint8_t nearest_colour(uint8_t r, uint8_t g, uint8_t b) {
     return static_cast<uint8_t>(best);
 }
 
+namespace {
+constexpr png_uint_32 LARGEST_SIDE = 4096; // far beyond any picture or poster the tool reads
+}
+
 bool read_png(const std::string& path, ColourImage& out, std::string& error) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str())) {
         error = path + ": not a PNG file that can be read (" + png.message + ")";
+        return false;
+    }
+    // A file of a few bytes can declare an image of gigabytes: the size is
+    // checked before any memory is taken for the pixels.
+    if (png.width > LARGEST_SIDE || png.height > LARGEST_SIDE) {
+        error = path + " is " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+                " pixels, too large to read";
+        png_image_free(&png);
         return false;
     }
     png.format = PNG_FORMAT_RGBA;

@@ -1,5 +1,6 @@
 // Item pictures through PNG files and back.
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,23 @@ void write_rgba_png(const std::string& path, int w, int h, const std::vector<uin
     png.height = static_cast<png_uint_32>(h);
     png.format = PNG_FORMAT_RGBA;
     ASSERT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), 0, nullptr));
+}
+
+std::string be32(uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+std::string chunk(const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc =
+        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return be32(static_cast<uint32_t>(data.size())) + body + be32(static_cast<uint32_t>(crc));
+}
+// A PNG that says it is w x h pixels and holds next to no data.
+std::string png_claiming(uint32_t w, uint32_t h) {
+    return "\x89PNG\r\n\x1a\n" +
+           chunk("IHDR", be32(w) + be32(h) + std::string("\x08\x06\0\0\0", 5)) +
+           chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + chunk("IEND", "");
 }
 
 std::string file_bytes(const Image& image) {
@@ -80,6 +98,15 @@ TEST(Pictures, WrongSizeIsAnErrorNamingTheFileAndNothingIsWritten) {
     r = run_tool({"pictures", "--import", "pics", "game.dat"});
     EXPECT_EQ(r.status, tool::EXIT_ERROR);
     EXPECT_NE(r.err.find("pics/picture_04.png: not a PNG"), std::string::npos) << r.err;
+}
+
+TEST(Pictures, AFileDeclaringAHugeImageIsRefusedBeforeItsPixelsAreRead) {
+    TestDir dir;
+    dir.write("huge.png", png_claiming(20000, 20000)); // 1.6 GB of pixels if decoded
+    tool::ColourImage out;
+    std::string error;
+    EXPECT_FALSE(tool::read_png("huge.png", out, error));
+    EXPECT_EQ(error, "huge.png is 20000 x 20000 pixels, too large to read");
 }
 
 } // namespace
