@@ -40,9 +40,13 @@ bool is_letter(int16_t key) {
 } // namespace
 
 int16_t map_key(int16_t key) {
+    return map_letter_key(key, shift_state(SHIFT_KEYS) != 0);
+}
+
+int16_t map_letter_key(int16_t key, bool shifted) {
     if (!is_letter(key)) return key;
     int lower = key >= 'a' ? key - 'a' : key - 'A';
-    if (shift_state(SHIFT_KEYS) != 0) {
+    if (shifted) {
         for (const UpperJamo& u : UPPER_JAMO)
             if (u.key == 'A' + lower) return u.jamo;
     }

@@ -5,7 +5,7 @@ namespace tool {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         export_command(), import_command(), save_command(),  pictures_command(),
-        map_command(),    diff_command(),   check_command(),
+        map_command(),    diff_command(),   check_command(), walkthrough_command(),
     };
     return table;
 }

@@ -13,5 +13,6 @@ Command save_command();
 Command diff_command();
 Command map_command();
 Command check_command();
+Command walkthrough_command();
 
 } // namespace tool

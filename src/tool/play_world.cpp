@@ -47,6 +47,9 @@ void start_play_world(const data::DataImage& image, unsigned seed) {
     std::memcpy(&data::data_image, &image, sizeof image);
     std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
     play::start_game(play::NEW_GAME);
+    // Nobody sees the messages: they wrap instead of scrolling the window,
+    // which would cost more than all the rest of a search.
+    console::set_window_scrolling(0);
     play::game_cleared = play::game_over = false;
     common::srand(seed);
 }

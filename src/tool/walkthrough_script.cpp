@@ -1,0 +1,196 @@
+#include "tool/walkthrough_script.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "common/johab.h"
+#include "data/globals.h"
+#include "data/lookups.h"
+#include "play/command_words.h"
+#include "tool/walkthrough_keys.h"
+
+namespace tool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using common::literals::operator""_jo;
+
+// The first word that the prompt takes for the command (the author's word
+// first, then the built-in ones) and that can be typed.
+std::optional<std::string> command_keys(int command) {
+    std::vector<std::string_view> words{data::command_word(data::definitions, command)};
+    for (const std::string_view w : play::BUILTIN_WORDS[command]) words.push_back(w);
+    for (const std::string_view w : words) {
+        if (w.empty() || play::match_command(w, data::definitions) != command) continue;
+        if (const auto keys = keys_for_word(w)) return *keys + "<Enter>";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> name_keys(std::string_view name) {
+    const auto keys = keys_for_word(name);
+    if (!keys) return std::nullopt;
+    return *keys + "<Enter>";
+}
+
+std::string utf8(std::string_view johab) {
+    return common::johab_to_utf8(johab.data(), johab.size());
+}
+
+} // namespace
+
+KeyScript key_script(const std::vector<Step>& steps) {
+    const data::DefinitionArea& d = data::definitions;
+    KeyScript out;
+    auto need = [&](const std::optional<std::string>& keys, const std::string& what) {
+        if (!keys && out.problem.empty()) out.problem = what + " cannot be typed at the prompt";
+        return keys.value_or("");
+    };
+    // The main menu's first choice is play; the title screen waits for a key.
+    std::string k = "<Enter><wait 4000>";
+    if (d.game_title.bytes[0] != 'X') k += "<Enter><wait 500>";
+    for (const Step& s : steps) {
+        switch (s.kind) {
+        case StepKind::move:
+            k += need(command_keys(s.what), "the move command");
+            break;
+        case StepKind::use:
+            k += need(command_keys(play::CMD_USE), "the use command");
+            if (s.what == 1) k += "<Enter>"; // out of the shop or centre at once
+            break;
+        case StepKind::buy:
+            k += need(command_keys(play::CMD_USE), "the use command");
+            k += need(name_keys(("산다"_jo).view()), "the buy word");
+            k += need(name_keys(data::item_name(d, s.what)),
+                      "item name " + utf8(data::item_name(d, s.what)));
+            k += "<Enter><Enter>";
+            break;
+        case StepKind::train: {
+            const int centre = s.what / data::TRAINING_SUBJECT_COUNT;
+            const int subject = s.what % data::TRAINING_SUBJECT_COUNT;
+            const std::string_view name = data::training_subject_name(d, centre, subject);
+            k += need(command_keys(play::CMD_USE), "the use command");
+            for (int lesson = 0; lesson < s.exchanges; ++lesson)
+                k += need(name_keys(name), "subject name " + utf8(name));
+            k += "<Enter>";
+            break;
+        }
+        case StepKind::fight:
+        case StepKind::talk: {
+            const int kind = d.enemy_placements[s.what].kind - 1;
+            const std::string_view name = data::enemy_name(d, kind);
+            const bool fight = s.kind == StepKind::fight;
+            k += need(command_keys(fight ? play::CMD_FIGHT : play::CMD_TALK), "the fight command");
+            k += need(name_keys(name), "enemy name " + utf8(name));
+            // Enter starts the fight and answers each exchange; the rest are
+            // empty lines that leave the question of whom.
+            if (fight)
+                for (int x = 0; x <= s.exchanges; ++x) k += "<Enter>";
+            k += "<Enter>";
+            break;
+        }
+        }
+        k += "\n";
+    }
+    // The key after the win, and time for the ending screen.
+    k += "<wait 1000><Enter><wait 8000>\n";
+    if (out.problem.empty()) out.keys = k;
+    return out;
+}
+
+std::string program_beside_tool() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "glimmore";
+    return (self.parent_path() / "glimmore").string();
+}
+
+namespace {
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The program run directly (no shell), its output out of the way.
+int run_program(const std::vector<std::string>& args, const fs::path& log) {
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (FILE* f = std::freopen(log.c_str(), "w", stdout)) (void)f;
+        if (FILE* f = std::freopen(log.c_str(), "a", stderr)) (void)f;
+        execv(args[0].c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+Proof prove_walkthrough(const data::DataImage& image, const std::string& keys,
+                        const std::string& program, const std::vector<unsigned>& seeds) {
+    Proof proof;
+    std::vector<std::string> ending;
+    const auto& d = *reinterpret_cast<const data::DefinitionArea*>(&image.blocks[0][0]);
+    for (const auto& line : d.ending_lines)
+        if (data::name_present(line.view())) ending.push_back(utf8(line.view()));
+    if (ending.empty()) {
+        proof.problem = "the ending screen has no text to recognise it by";
+        return proof;
+    }
+    if (access(program.c_str(), X_OK) != 0) {
+        proof.problem = "cannot run " + program;
+        return proof;
+    }
+    char tmpl[] = "/tmp/glimmore-walk-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+        proof.problem = "no temporary folder";
+        return proof;
+    }
+    const fs::path dir = tmpl;
+    std::ofstream(dir / "glimmore.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(&image), sizeof image);
+    std::ofstream(dir / "walk.keys", std::ios::binary) << keys;
+    for (const unsigned seed : seeds) {
+        const int status =
+            run_program({program, "--headless", "--keys", (dir / "walk.keys").string(),
+                         "--transcript", (dir / "transcript.txt").string(), "--dir", dir.string(),
+                         "--seed", std::to_string(seed)},
+                        dir / "run.log");
+        const std::string transcript = read_all(dir / "transcript.txt");
+        size_t at = 0;
+        bool all = status == 0;
+        for (const std::string& line : ending) {
+            at = transcript.find(line, at);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+        }
+        if (all) {
+            proof.reached = true;
+            proof.seed = seed;
+            break;
+        }
+        proof.problem = status != 0 ? "the program ended with status " + std::to_string(status)
+                                    : "the ending screen was not shown";
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return proof;
+}
+
+} // namespace tool
