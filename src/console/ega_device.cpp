@@ -18,12 +18,16 @@ constexpr int GLYPH_ROWS = 16;
 
 // For each glyph byte, the eight pixel bytes of its row as one word: 0xFF
 // where the bit is set, leftmost pixel (most significant bit) first in memory.
+static_assert(std::endian::native == std::endian::little);
 constexpr std::array<uint64_t, 256> make_expand() {
     std::array<uint64_t, 256> t{};
     for (int b = 0; b < 256; ++b) {
-        std::array<uint8_t, 8> bytes{};
-        for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80 >> i)) ? 0xFF : 0x00;
-        t[b] = std::bit_cast<uint64_t>(bytes);
+        // Byte i of the word is pixel i in memory on the little-endian
+        // machines the program runs on (x86, WebAssembly).
+        uint64_t w = 0;
+        for (int i = 0; i < 8; ++i)
+            if (b & (0x80 >> i)) w |= uint64_t{0xFF} << (8 * i);
+        t[b] = w;
     }
     return t;
 }

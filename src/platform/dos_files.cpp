@@ -1,4 +1,5 @@
 #include "platform/dos_files.h"
+#include "platform/file_sync.h"
 
 #include "platform/file_faults.h"
 
@@ -186,7 +187,7 @@ bool write_file_atomic(const char* path, const void* data, size_t size) {
     int fd = fails(FileCall::open, target) ? -1 : ::mkstemp(tmp.data());
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, mode_for(target)) == 0 && write_all(fd, data, size, target) &&
-              !fails(FileCall::fsync, target) && ::fsync(fd) == 0;
+              !fails(FileCall::fsync, target) && flush_file(fd);
     int error = errno;
     const bool closed = ::close(fd) == 0 && !fails(FileCall::close, target);
     if (ok && !closed) error = errno;
@@ -195,6 +196,7 @@ bool write_file_atomic(const char* path, const void* data, size_t size) {
         ok = false;
         error = errno;
     }
+    if (ok) file_replaced();
     if (!ok) {
         ::unlink(tmp.c_str());
         errno = error; // the failed call's reason, for the message

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/keyboard.h"
+#include "platform/pc_keys.h"
 
 namespace platform {
 
@@ -14,5 +16,13 @@ namespace platform {
 // the Hangul/English key is known by it wherever the layout puts it.
 std::optional<KeyPress> translate_host_key(int sdl_scancode, int sdl_mod, uint8_t toggles,
                                            int sdl_keycode = 0);
+
+// The same for a browser's key-down event: `code` names the physical key
+// (KeyboardEvent.code), `key` is what the layout makes of it (only the
+// Hangul/English and Hanja keys are known by it), `held` the SHIFT_* bits.
+std::optional<KeyPress> translate_web_key(std::string_view code, std::string_view key, uint8_t held,
+                                          uint8_t toggles);
+// The PC key of a KeyboardEvent.code (no scan code for keys the PC lacks).
+PcKey pc_key_for_code(std::string_view code);
 
 } // namespace platform

@@ -24,6 +24,12 @@ constexpr uint8_t LSHIFT = 0x2A, RSHIFT = 0x36, CTRL = 0x1D, ALT = 0x38;
 // share scan codes with the keypad but ignore Num Lock.
 enum class KeyBlock { main, grey, keypad };
 
+// A host's physical key as the PC keyboard has it.
+struct PcKey {
+    uint8_t scan = 0; // 0: no PC key
+    KeyBlock block = KeyBlock::main;
+};
+
 // The BIOS key word (with its visibility to the plain keyboard service) of
 // a key pressed with the given held bits (SHIFT_*) and lock toggles.
 // No value when the key produces no key word (modifiers, locks, or a

@@ -34,17 +34,6 @@ std::string sample_folder() {
     return (base / "glimmore" / "sample").string();
 }
 
-std::string sample_game_file() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    const fs::path dir = exe.parent_path();
-    for (const fs::path& p : {dir / "games" / "sample" / "glimmore.dat",
-                              dir.parent_path() / "share" / "glimmore" / "sample" / "glimmore.dat"})
-        if (fs::is_regular_file(p, ec)) return p.string();
-    return {};
-}
-
 bool place_sample_game() {
     if (file_exists("glimmore.dat")) return true;
     const std::string from = sample_game_file();

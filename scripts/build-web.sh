@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the web version into build-web/: build-web/site/ is the static
+# folder to publish (index.html, glimmore.js, glimmore.wasm), and
+# build-web/node/ the same program for headless runs under node.
+# Needs the native build (for the sample game): scripts/build.sh first.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+export NODE_PATH=/usr/share/nodejs # this Debian's emscripten tools need it
+sample="$here/build/games/sample/glimmore.dat"
+[ -f "$sample" ] || { echo "build-web: no $sample (run scripts/build.sh first)" >&2; exit 1; }
+emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DGLIMMORE_TESTS=OFF \
+  -DGLIMMORE_SAMPLE_DAT="$sample" >/dev/null
+cmake --build build-web/cmake -j8 --target glimmore glimmore-node
+rm -rf build-web/site build-web/node
+mkdir -p build-web/site build-web/node/games/sample
+cp web/index.html build-web/cmake/glimmore.js build-web/cmake/glimmore.wasm build-web/site/
+cp build-web/cmake/glimmore-node.js build-web/cmake/glimmore-node.wasm build-web/node/
+cp "$sample" build-web/node/games/sample/
+# Runs like the native program: build-web/node/glimmore --headless ...
+cat >build-web/node/glimmore <<'SH'
+#!/bin/sh
+exec node --no-experimental-fetch "$(dirname "$0")/glimmore-node.js" "$@"
+SH
+chmod +x build-web/node/glimmore

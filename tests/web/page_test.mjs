@@ -1,0 +1,144 @@
+// The web build in headless Chromium, against the native program: the
+// page's canvas must show the very pixels of the native headless
+// screenshots after the same keys. Run by scripts/test-web.sh.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const site = path.join(root, 'build-web/site');
+const nativeBin = path.join(root, 'build/glimmore');
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'glimmore-web-'));
+
+const PALETTE = [
+  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
+  [170, 170, 170], [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85],
+  [255, 85, 255], [255, 255, 85], [255, 255, 255],
+];
+
+// The colour numbers of an indexed 640 x 480 PNG (filter type 0 rows, as
+// the program writes them).
+function pngIndices(file) {
+  const d = fs.readFileSync(file);
+  const parts = [];
+  for (let i = 8; i < d.length;) {
+    const n = d.readUInt32BE(i);
+    if (d.toString('latin1', i + 4, i + 8) === 'IDAT') parts.push(d.subarray(i + 8, i + 8 + n));
+    i += 12 + n;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(parts));
+  const out = new Uint8Array(640 * 480);
+  for (let y = 0; y < 480; ++y) {
+    assert.equal(raw[y * 641], 0, 'unfiltered rows');
+    out.set(raw.subarray(y * 641 + 1, y * 641 + 641), y * 640);
+  }
+  return out;
+}
+
+// The native program's screenshots after a key script, by shot name.
+function nativeShots(script, shots, dir) {
+  fs.mkdirSync(dir, { recursive: true });
+  const keys = path.join(dir, 'keys.txt');
+  fs.writeFileSync(keys, script.replace(/<shot (\w+)>/g, (_, n) => `<shot ${dir}/${n}.png>`));
+  execFileSync(nativeBin, ['--headless', '--sample', '--dir', path.join(dir, 'game'), '--keys', keys],
+               { cwd: dir, stdio: 'pipe' });
+  return Object.fromEntries(shots.map((s) => [s, pngIndices(path.join(dir, s + '.png'))]));
+}
+
+function serve() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(site, path.normalize(name === '/' ? '/index.html' : name));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+}
+
+export async function launch() {
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync',
+                `--user-data-dir=${fs.mkdtempSync(path.join(work, 'profile-'))}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+}
+
+// The canvas as colour numbers; -1 for a colour outside the palette.
+async function canvasIndices(page) {
+  const rgba = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    return Array.from(c.getContext('2d').getImageData(0, 0, 640, 480).data);
+  });
+  const out = new Int8Array(640 * 480);
+  for (let i = 0; i < out.length; ++i) {
+    const [r, g, b] = rgba.slice(i * 4, i * 4 + 3);
+    out[i] = PALETTE.findIndex((p) => p[0] === r && p[1] === g && p[2] === b);
+  }
+  return out;
+}
+
+// Waits until the canvas has been drawn and then left alone for a while.
+async function settled(page, quietMs = 400) {
+  await page.waitForFunction(() => window.glimPresents > 0, { timeout: 10000 });
+  let last = -1;
+  for (;;) {
+    const n = await page.evaluate(() => window.glimPresents);
+    if (n === last) return;
+    last = n;
+    await new Promise((ok) => setTimeout(ok, quietMs));
+  }
+}
+
+function assertSameScreen(got, want, what) {
+  let differ = 0, first = -1;
+  for (let i = 0; i < want.length; ++i)
+    if (got[i] !== want[i]) {
+      if (first < 0) first = i;
+      ++differ;
+    }
+  assert.equal(differ, 0, `${what}: ${differ} pixels differ, first at (${first % 640}, ${
+                 Math.floor(first / 640)}): page ${got[first]}, native ${want[first]}`);
+}
+
+const tests = [];
+const test = (name, fn) => tests.push({ name, fn });
+
+test('the main menu shows the same pixels as the native program', async ({ browser, url }) => {
+  const want = nativeShots('<shot menu>', ['menu'], path.join(work, 'menu'));
+  const page = await browser.newPage();
+  await page.goto(url);
+  await settled(page);
+  assertSameScreen(await canvasIndices(page), want.menu, 'main menu');
+  await page.close();
+});
+
+const server = await serve();
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launch();
+let failed = 0;
+try {
+  for (const t of tests) {
+    try {
+      await t.fn({ browser, url });
+      console.log(`ok - ${t.name}`);
+    } catch (e) {
+      ++failed;
+      console.log(`not ok - ${t.name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+    }
+  }
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(work, { recursive: true, force: true });
+}
+process.exit(failed ? 1 : 0);
