@@ -14,7 +14,7 @@ target_compile_definitions(glim_shell PRIVATE GLIMMORE_VERSION="${PROJECT_VERSIO
 
 # The program throws to unwind a quit; the waits suspend it (ASYNCIFY).
 add_compile_options(-fexceptions)
-set(web_link -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
+set(web_link -fexceptions -sASYNCIFY -sASYNCIFY_IMPORTS=glim_wait_ms -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
              -sEXIT_RUNTIME=1)
 foreach(lib common platform gfx console input widgets data pictures play editor shell)
   target_compile_options(glim_${lib} PRIVATE -fexceptions)

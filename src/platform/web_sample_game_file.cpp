@@ -14,7 +14,7 @@ std::string sample_game_file() {
     std::error_code ec;
     if (std::filesystem::is_regular_file("/sample/glimmore.dat", ec)) return "/sample/glimmore.dat";
     char* dir = reinterpret_cast<char*>(EM_ASM_INT({
-        if (typeof process == = 'undefined' || !process.argv[1]) return 0;
+        if (typeof process == 'undefined' || !process.argv[1]) return 0;
         var d = require('path').dirname(require('path').resolve(process.argv[1]));
         var n = lengthBytesUTF8(d) + 1;
         var p = _malloc(n);

@@ -2,7 +2,6 @@
 // Web Audio. Waits give the page its turn (the program runs under ASYNCIFY)
 // and end early when a key arrives.
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdint>
 #include <cstring>
@@ -54,6 +53,55 @@ EM_JS(void, glim_show_canvas, (int visible), {
     if (canvas) canvas.style.visibility = visible ? 'visible' : 'hidden';
 });
 
+// The page's keys, queued by a listener as they come: the physical key's
+// name, the layout's name for it, and the held and lock state as bits
+// (1 Shift, 2 Ctrl, 4 Alt, 16 Left Shift, 32 Right Shift, 64 Caps Lock,
+// 128 Num Lock). The browser's own meaning of a key is cancelled, except
+// for reloading (F5, Ctrl+R) and the browser's F11/F12; Ctrl+T/W/N never
+// reach a page.
+EM_JS(void, glim_listen_keys, (int on), {
+    if (Module.glimKeyHandler) {
+        document.removeEventListener('keydown', Module.glimKeyHandler, true);
+        document.removeEventListener('keyup', Module.glimKeyHandler, true);
+        Module.glimKeyHandler = null;
+    }
+    if (!on) return;
+    Module.glimKeys = [];
+    var shifts = 0;
+    Module.glimKeyHandler = function(e) {
+        var side = e.code == 'ShiftLeft' ? 16 : e.code == 'ShiftRight' ? 32 : 0;
+        if (e.type == 'keyup') {
+            shifts &= ~side;
+            return;
+        }
+        shifts |= side;
+        if (!e.shiftKey) shifts = 0;
+        var browser = e.code == 'F5' || e.code == 'F11' || e.code == 'F12' || e.metaKey ||
+                      (e.ctrlKey && e.code == 'KeyR');
+        if (browser) return;
+        e.preventDefault();
+        var bits = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | shifts |
+                   (e.getModifierState && e.getModifierState('CapsLock') ? 64 : 0) |
+                   (e.getModifierState && e.getModifierState('NumLock') ? 128 : 0);
+        Module.glimKeys.push([ e.code, e.key, bits ]);
+        if (Module.glimKeySeen) Module.glimKeySeen();
+        if (Module.glimWake) Module.glimWake();
+    };
+    document.addEventListener('keydown', Module.glimKeyHandler, true);
+    document.addEventListener('keyup', Module.glimKeyHandler, true);
+});
+
+EM_JS(int, glim_keys_waiting, (), { return Module.glimKeys && Module.glimKeys.length ? 1 : 0; });
+
+// The next queued key into code and key; its bits, or -1 when none waits.
+EM_JS(int, glim_next_key, (char* code, int code_len, char* key, int key_len), {
+    if (!Module.glimKeys || !Module.glimKeys.length) return -1;
+    var k = Module.glimKeys.shift();
+    stringToUTF8(k[0], code, code_len);
+    stringToUTF8(k[1], key, key_len);
+    return k[2];
+});
+
 namespace platform::window {
 
 namespace {
@@ -72,55 +120,32 @@ struct Window {
 
 Window g_win;
 
-uint8_t held_from(const EmscriptenKeyboardEvent& e) {
-    uint8_t b = 0;
-    if (e.shiftKey) {
-        if (g_win.right_shift) b |= SHIFT_RIGHT;
-        if (g_win.left_shift || !g_win.right_shift) b |= SHIFT_LEFT;
-    }
-    if (e.ctrlKey) b |= SHIFT_CTRL;
-    if (e.altKey) b |= SHIFT_ALT;
-    return b;
+// A key from the page's queue into the pending keys.
+void take_key(const char* code, const char* key, int bits) {
+    g_win.left_shift = bits & 0x10;
+    g_win.right_shift = bits & 0x20;
+    g_win.ctrl = bits & 0x02;
+    g_win.alt = bits & 0x04;
+    uint8_t held = 0;
+    if (bits & 0x01) held |= (bits & 0x30) == 0x20 ? SHIFT_RIGHT : SHIFT_LEFT;
+    if (bits & 0x20 && bits & 0x10) held |= SHIFT_RIGHT;
+    if (bits & 0x02) held |= SHIFT_CTRL;
+    if (bits & 0x04) held |= SHIFT_ALT;
+    uint8_t toggles = g_win.toggles & SHIFT_INSERT;
+    if (bits & 0x40) toggles |= SHIFT_CAPS_LOCK;
+    if (bits & 0x80) toggles |= SHIFT_NUM_LOCK;
+    if (pc_key_for_code(code).scan == 0x52 && !(held & (SHIFT_CTRL | SHIFT_ALT)))
+        toggles ^= SHIFT_INSERT;
+    g_win.toggles = toggles;
+    if (auto kp = translate_web_key(code, key, held, toggles)) g_win.pending.push_back(*kp);
 }
 
-bool is(const EmscriptenKeyboardEvent& e, const char* code) {
-    return std::strcmp(e.code, code) == 0;
-}
-
-// Keys go to the program, not to the page: a key the program takes has its
-// browser meaning (Backspace going back, F5 reloading, Tab moving on)
-// cancelled. Keys the browser keeps for itself (Ctrl+T/W/N) never arrive.
-EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void*) {
-    if (is(*e, "ShiftLeft")) g_win.left_shift = true;
-    if (is(*e, "ShiftRight")) g_win.right_shift = true;
-    if (is(*e, "ControlLeft") || is(*e, "ControlRight")) g_win.ctrl = true;
-    if (is(*e, "AltLeft") || is(*e, "AltRight")) g_win.alt = true;
-    if (!e->repeat) {
-        if (is(*e, "CapsLock")) g_win.toggles ^= SHIFT_CAPS_LOCK;
-        if (is(*e, "NumLock")) g_win.toggles ^= SHIFT_NUM_LOCK;
-        if (is(*e, "ScrollLock")) g_win.toggles ^= SHIFT_SCROLL_LOCK;
-    }
-    const uint8_t held = held_from(*e);
-    if (pc_key_for_code(e->code).scan == 0x52 && !(held & (SHIFT_CTRL | SHIFT_ALT)))
-        g_win.toggles ^= SHIFT_INSERT;
-    auto kp = translate_web_key(e->code, e->key, held, g_win.toggles);
-    if (kp) g_win.pending.push_back(*kp);
-    EM_ASM({
-        if (Module.glimKeySeen) Module.glimKeySeen();
-        if (Module.glimWake) Promise.resolve().then(Module.glimWake);
-    });
-    // Ctrl+R and F5 stay the browser's (reload): nothing in the program
-    // needs them, and a page that cannot be reloaded is a trap.
-    if (e->ctrlKey && is(*e, "KeyR")) return false;
-    return kp.has_value() || e->code[0] == 'F';
-}
-
-EM_BOOL on_key_up(int, const EmscriptenKeyboardEvent* e, void*) {
-    if (is(*e, "ShiftLeft")) g_win.left_shift = false;
-    if (is(*e, "ShiftRight")) g_win.right_shift = false;
-    if (is(*e, "ControlLeft") || is(*e, "ControlRight")) g_win.ctrl = false;
-    if (is(*e, "AltLeft") || is(*e, "AltRight")) g_win.alt = false;
-    return false;
+// Takes what the page's key handler queued (the handler itself never calls
+// into the program, which may be suspended in a wait).
+void take_queued_keys() {
+    char code[32], key[32];
+    for (int bits; (bits = glim_next_key(code, sizeof code, key, sizeof key)) >= 0;)
+        take_key(code, key, bits);
 }
 
 void refresh_title() {
@@ -134,22 +159,21 @@ void refresh_title() {
 } // namespace
 
 bool open(int, bool) {
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, on_key_down);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, on_key_up);
+    glim_listen_keys(1);
     g_win.open = true;
     refresh_title();
     return true;
 }
 
 void close() {
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+    glim_listen_keys(0);
     glim_set_tone(0);
     g_win = Window{};
 }
 
 bool pump() {
     if (!g_win.note.empty()) refresh_title();
+    take_queued_keys();
     set_toggle_flags(g_win.toggles);
     for (const KeyPress& k : g_win.pending) push_key(k);
     g_win.pending.clear();
@@ -212,9 +236,12 @@ void sleep_us(uint64_t us) {
         glim_wait_ms(static_cast<double>(until - t) / 1000.0);
 }
 
+// Only these waits mean the program looks for keys (sleep_us is a delay):
+// the page counts them, so a test knows when a key will be taken.
 bool wait_for_event_us(uint64_t us) {
-    if (g_win.pending.empty()) glim_wait_ms(static_cast<double>(us) / 1000.0);
-    return !g_win.pending.empty();
+    EM_ASM({ Module.glimKeyWaits = (Module.glimKeyWaits || 0) + 1; });
+    if (!glim_keys_waiting()) glim_wait_ms(static_cast<double>(us) / 1000.0);
+    return glim_keys_waiting();
 }
 
 uint64_t now_us() {

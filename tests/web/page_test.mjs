@@ -87,15 +87,18 @@ async function canvasIndices(page) {
   return out;
 }
 
-// Waits until the canvas has been drawn and then left alone for a while.
+// Waits until the canvas has been drawn and left alone for a while, and
+// the program is looking for keys again.
 async function settled(page, quietMs = 400) {
   await page.waitForFunction(() => window.glimPresents > 0, { timeout: 10000 });
   let last = -1;
   for (;;) {
+    const waits = await page.evaluate(() => Module.glimKeyWaits || 0);
     const n = await page.evaluate(() => window.glimPresents);
-    if (n === last) return;
-    last = n;
     await new Promise((ok) => setTimeout(ok, quietMs));
+    const later = await page.evaluate(() => [window.glimPresents, Module.glimKeyWaits || 0]);
+    if (later[0] === n && n === last && later[1] >= waits + 2) return;
+    last = later[0];
   }
 }
 
@@ -110,6 +113,43 @@ function assertSameScreen(got, want, what) {
                  Math.floor(first / 640)}): page ${got[first]}, native ${want[first]}`);
 }
 
+
+// Presses the keys of a key script (the subset the tests use) on the page,
+// by physical key as a keyboard would; <shot NAME> calls onShot(NAME).
+async function pressScript(page, script, onShot) {
+  const names = { Enter: 'Enter', Space: 'Space', Del: 'Delete', Down: 'ArrowDown', Up: 'ArrowUp',
+                  Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape', F10: 'F10' };
+  for (const m of script.matchAll(/<(\w+)(?: (\w+))?>|(.)/g)) {
+    if (m[1] === 'shot') await onShot(m[2]);
+    else if (m[1] === 'wait') await new Promise((ok) => setTimeout(ok, Number(m[2])));
+    else if (m[1]) await page.keyboard.press(names[m[1]]);
+    else if (/[A-Z]/.test(m[3])) {
+      await page.keyboard.down('ShiftLeft');
+      await page.keyboard.press('Key' + m[3]);
+      await page.keyboard.up('ShiftLeft');
+    } else await page.keyboard.press('Key' + m[3].toUpperCase());
+    // Keys pressed while the program is still drawing may be flushed, as
+    // on a PC: each waits for the screen to rest.
+    await settled(page, 100);
+  }
+}
+
+// Plays a key script on the page and natively; every shot must match.
+async function samePictures(page, script, what) {
+  const shots = [...script.matchAll(/<shot (\w+)>/g)].map((m) => m[1]);
+  const want = nativeShots(script, shots, path.join(work, what));
+  await pressScript(page, script, async (name) => {
+    await settled(page);
+    if (process.env.GLIMMORE_WEB_SHOTS)
+      await page.screenshot({ path: path.join(process.env.GLIMMORE_WEB_SHOTS, `${what}-${name}.png`) });
+    assertSameScreen(await canvasIndices(page), want[name], `${what}: ${name}`);
+  });
+}
+
+async function fileOnPage(page, name) {
+  return Buffer.from(await page.evaluate((n) => Array.from(FS.readFile(n)), name));
+}
+
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 
@@ -119,6 +159,38 @@ test('the main menu shows the same pixels as the native program', async ({ brows
   await page.goto(url);
   await settled(page);
   assertSameScreen(await canvasIndices(page), want.menu, 'main menu');
+  await page.close();
+});
+
+// A walk and a save in the sample game: the play screen matches, the save
+// offered for download has the native save's bytes, and a reload finds it.
+test('play, save, download and reload', async ({ browser, url }) => {
+  const script = '<Enter><Space>ska<Enter><shot walked>wjwkd<Enter><Del>HERO<Enter><shot saved>';
+  const page = await browser.newPage();
+  await page.goto(url);
+  await settled(page);
+  await samePictures(page, script, 'play');
+  const native = fs.readFileSync(path.join(work, 'play/game/HERO.SAV'));
+  await page.waitForFunction(() => window.glimSaved > 0, { timeout: 10000 });
+  await page.click('#download');
+  const links = await page.$$eval('#files a', (as) => as.map((a) => a.download));
+  assert.deepEqual(links.map((n) => n.toUpperCase()).sort(), ['GLIMMORE.DAT', 'HERO.SAV']);
+  const downloaded = Buffer.from(await page.$eval('#files a[download="HERO.SAV"]', async (a) =>
+    Array.from(new Uint8Array(await (await fetch(a.href)).arrayBuffer()))));
+  assert.equal(downloaded.length, 3178);
+  assert.ok(downloaded.equals(native), 'the downloaded save is the native save');
+  await page.reload();
+  await settled(page);
+  assert.ok((await fileOnPage(page, '/glimmore/sample/HERO.SAV')).equals(native),
+            'the save survives a reload');
+  await page.close();
+});
+
+test('an editor screen shows the same pixels as the native program', async ({ browser, url }) => {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await settled(page);
+  await samePictures(page, '<Down><Enter><wait 200><Enter><wait 500><shot editor>', 'editor');
   await page.close();
 });
 
