@@ -10,7 +10,7 @@ export NODE_PATH=/usr/share/nodejs # this Debian's emscripten tools need it
 sample="$here/build/games/sample/glimmore.dat"
 [ -f "$sample" ] || { echo "build-web: no $sample (run scripts/build.sh first)" >&2; exit 1; }
 emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DGLIMMORE_TESTS=OFF \
-  -DGLIMMORE_SAMPLE_DAT="$sample" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DGLIMMORE_SAMPLE_DAT="$sample" >/dev/null
 cmake --build build-web/cmake -j8 --target glimmore glimmore-node
 rm -rf build-web/site build-web/node
 mkdir -p build-web/site build-web/node/games/sample

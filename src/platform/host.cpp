@@ -66,6 +66,7 @@ struct Host {
     bool quit_requested = false;
     bool quit_by_close = false; // the window's close (or <close>), not the script's end
     uint64_t title_checked_us = 0;
+    uint64_t ticks = 0; // play-loop ticks taken
 };
 
 TitleInfo (*g_title_source)() = nullptr;
@@ -326,7 +327,12 @@ void idle_after_empty_poll() {
 }
 
 void tick_taken(uint64_t next_tick_us) {
+    ++g_host.ticks;
     pacing::tick_taken(g_host.pacing, next_tick_us);
+}
+
+uint64_t ticks_taken() {
+    return g_host.ticks;
 }
 
 void key_taken() {

@@ -14,6 +14,9 @@ void poll_keyboard(bool blocking);
 void idle_after_empty_poll();
 // The play loop took its tick; the next one is due at next_tick_us.
 void tick_taken(uint64_t next_tick_us);
+// How many ticks the play loop has taken since the host started (for the
+// page's measurements).
+uint64_t ticks_taken();
 // The program took a key out of the buffer.
 void key_taken();
 // A delay ran: the next test is a fresh look at the keyboard.

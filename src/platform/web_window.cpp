@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host_internal.h"
 #include "platform/host_keys.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
@@ -90,6 +91,9 @@ EM_JS(void, glim_listen_keys, (int on), {
     document.addEventListener('keydown', Module.glimKeyHandler, true);
     document.addEventListener('keyup', Module.glimKeyHandler, true);
 });
+
+// The play loop's ticks so far, for the page's measurements.
+EM_JS(void, glim_publish_ticks, (double n), { Module.glimTicks = n; });
 
 EM_JS(int, glim_keys_waiting, (), { return Module.glimKeys && Module.glimKeys.length ? 1 : 0; });
 
@@ -174,6 +178,7 @@ void close() {
 bool pump() {
     if (!g_win.note.empty()) refresh_title();
     take_queued_keys();
+    glim_publish_ticks(static_cast<double>(detail::ticks_taken()));
     set_toggle_flags(g_win.toggles);
     for (const KeyPress& k : g_win.pending) push_key(k);
     g_win.pending.clear();

@@ -4,11 +4,10 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import { launch, serve, settled } from './harness.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const site = path.join(root, 'build-web/site');
@@ -50,29 +49,6 @@ function nativeShots(script, shots, dir) {
   return Object.fromEntries(shots.map((s) => [s, pngIndices(path.join(dir, s + '.png'))]));
 }
 
-function serve() {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(site, path.normalize(name === '/' ? '/index.html' : name));
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
-
-export async function launch() {
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${fs.mkdtempSync(path.join(work, 'profile-'))}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
-}
-
 // The canvas as colour numbers; -1 for a colour outside the palette.
 async function canvasIndices(page) {
   const rgba = await page.evaluate(() => {
@@ -85,21 +61,6 @@ async function canvasIndices(page) {
     out[i] = PALETTE.findIndex((p) => p[0] === r && p[1] === g && p[2] === b);
   }
   return out;
-}
-
-// Waits until the canvas has been drawn and left alone for a while, and
-// the program is looking for keys again.
-async function settled(page, quietMs = 400) {
-  await page.waitForFunction(() => window.glimPresents > 0, { timeout: 10000 });
-  let last = -1;
-  for (;;) {
-    const waits = await page.evaluate(() => Module.glimKeyWaits || 0);
-    const n = await page.evaluate(() => window.glimPresents);
-    await new Promise((ok) => setTimeout(ok, quietMs));
-    const later = await page.evaluate(() => [window.glimPresents, Module.glimKeyWaits || 0]);
-    if (later[0] === n && n === last && later[1] >= waits + 2) return;
-    last = later[0];
-  }
 }
 
 function assertSameScreen(got, want, what) {
@@ -194,9 +155,9 @@ test('an editor screen shows the same pixels as the native program', async ({ br
   await page.close();
 });
 
-const server = await serve();
+const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launch();
+const browser = await launch(work);
 let failed = 0;
 try {
   for (const t of tests) {

@@ -1,0 +1,45 @@
+// Serving the web build and driving it in headless Chromium, for the page
+// test and the benchmark.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export function serve(site) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(site, path.normalize(name === '/' ? '/index.html' : name));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+}
+
+export async function launch(work) {
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync',
+                `--user-data-dir=${fs.mkdtempSync(path.join(work, 'profile-'))}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+}
+
+// Waits until the canvas has been drawn and left alone for a while, and
+// the program is looking for keys again.
+export async function settled(page, quietMs = 400) {
+  await page.waitForFunction(() => window.glimPresents > 0, { timeout: 10000 });
+  let last = -1;
+  for (;;) {
+    const waits = await page.evaluate(() => Module.glimKeyWaits || 0);
+    const n = await page.evaluate(() => window.glimPresents);
+    await new Promise((ok) => setTimeout(ok, quietMs));
+    const later = await page.evaluate(() => [window.glimPresents, Module.glimKeyWaits || 0]);
+    if (later[0] === n && n === last && later[1] >= waits + 2) return;
+    last = later[0];
+  }
+}
+
