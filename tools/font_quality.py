@@ -212,10 +212,10 @@ class Report:
 # asked to reach; where the derivation cannot reach one without giving up
 # another (docs/fonts.md says why), the bar is the figure it does reach.
 BAR = [
-    ("identical", ">=", 76.0, 78.0, "identical overall (%)"),
-    ("mean", "<=", 5.05, 4.6, "mean differing pixels overall"),
+    ("identical", ">=", 76.15, 78.0, "identical overall (%)"),
+    ("mean", "<=", 4.99, 4.6, "mean differing pixels overall"),
     ("identical_rest", ">=", 97.5, 97.5, "identical outside compound + final (%)"),
-    ("blobs_strict", "<=", 1.35, 1.0, "syllables with new 2x2 blocks (%)"),
+    ("blobs_strict", "<=", 1.33, 1.0, "syllables with new 2x2 blocks (%)"),
     ("merged", "<=", 0.3, 0.3, "syllables with merged strokes (%)"),
     ("broken", "<=", 4.0, 4.0, "syllables with more ink parts than Unifont (%)"),
 ]

@@ -36,6 +36,13 @@ pieces:
    merged joint, for vowels and finals a pixel most syllables want) and take,
    one at a time, the edit that lowers the same cost most, within a few
    pixels of the chosen piece; step 2 is rerun after each round of edits.
+4. Polish on the measured figures themselves (syllables identical, differing
+   pixels, identical outside the compound vowels + final, new 2 x 2 blocks,
+   merged strokes, more parts): a glyph takes another candidate or one pixel
+   more or less when that lowers their weighted sum, none of the six totals
+   grows past where it stood before, no syllable breaks the ㅜ-bar rule, no
+   two glyphs come to touch where Unifont's pieces are apart, and the jamo
+   keeps its strokes (none dropped, split or joined, the dot of ㅎ kept).
 
 Usage: tools/gen_jamo_font.py [--unifont HEX] [--out CPP]
 Standard library only. tools/font_quality.py measures the result.
@@ -93,6 +100,11 @@ EDITS_PER_VISIT = 8   # pixel edits a glyph may take each time it is visited
 # Pixels a glyph may come to differ from the piece it was chosen as: the
 # edits mend joints and gaps, they do not redraw a jamo.
 MAX_EDITED = {"initial": 1, "medial": 3, "final": 1}
+# Polishing: weights of (syllables not identical, differing pixels, not
+# identical outside compound + final, new 2 x 2 block, merged, more parts).
+POLISH_WEIGHTS = (10, 1, 10, 15, 15, 5)
+POLISH_SWEEPS = 8
+POLISH_MAX_EDITED = {"initial": 1, "medial": 3, "final": 1}
 MAX_TRIM = 1          # pixels an initial may lose to keep clear of a ㅜ-like bar
 
 # ---------------------------------------------------------------------------
@@ -185,6 +197,21 @@ def specks(x, parts4=None):
         if part is not None and part not in out:
             out.append(part)
     return out
+
+
+def neighbours4(x, px):
+    return popcount(dilate4(px) & x & ~px)
+
+
+def stub_lost(old, new):
+    """Whether new lacks a one-pixel stroke of old: a pixel of old whose one
+    neighbour is a joint of three or more (the dot of ㅎ)."""
+    for px in bits(old & ~new):
+        if neighbours4(old, px) == 1:
+            joint = dilate4(px) & old & ~px
+            if neighbours4(old, joint) >= 3:
+                return True
+    return False
 
 
 def count_parts(x):
@@ -647,6 +674,122 @@ class FontBuilder:
             if not changed:
                 break
 
+    def figures_of(self, ctx, x, ini, med):
+        """What syllable ctx drawn as x adds to the font's six figures: (not
+        identical, differing pixels, not identical outside compound + final,
+        new 2 x 2 block, merged strokes, more parts), and whether it breaks the
+        ㅜ-bar rule."""
+        key = ("fig", ctx, x)
+        f = self.memo.get(key)
+        if f is None:
+            target = self.target[ctx]
+            diff = popcount(x ^ target)
+            if diff:
+                plain = not (ctx[2] and ctx[1] in COMPOUND_VOWELS)
+                delta = len(components4(x)) - len(self.target_parts[ctx])
+                f = (1, diff, 1 if plain else 0,
+                     1 if blocks(x) & ~self.target_blocks[ctx] else 0,
+                     1 if delta < 0 else 0, 1 if delta > 0 else 0)
+            else:
+                f = (0, 0, 0, 0, 0, 0)
+            self.memo[key] = f
+        touch = ctx[1] in TOUCH_VOWELS and ctx[2] and self.touches(ctx, ini, med)
+        return f, touch
+
+    def joins(self, ctx, override=None):
+        """How many pairs of the syllable's glyphs touch (4-connected) where
+        Unifont's pieces of the syllable keep apart: a vowel run into the final,
+        say."""
+        glyphs = [g for g in self.glyphs_of(*ctx) if g is not None]
+        drawn = [override[1] if override and override[0] is g else g.bitmap for g in glyphs]
+        n = 0
+        for a in range(len(glyphs)):
+            for b in range(a + 1, len(glyphs)):
+                if dilate4(drawn[a]) & drawn[b] and \
+                        not dilate4(self.native(glyphs[a], ctx)) & self.native(glyphs[b], ctx):
+                    n += 1
+        return n
+
+    def glyph_figures(self, g, bitmap):
+        """The six figures summed over glyph g's syllables with g drawn as
+        bitmap, then the count of glyphs joined where Unifont's are apart; None
+        where that breaks the ㅜ-bar rule."""
+        total = [0] * 7
+        for ctx in g.contexts:
+            x, ini, med = self.compose(ctx, (g, bitmap))
+            f, touch = self.figures_of(ctx, x, ini, med)
+            if touch:
+                return None
+            for k in range(6):
+                total[k] += f[k]
+            total[6] += self.joins(ctx, (g, bitmap))
+        return total
+
+    def polish(self, log):
+        """Last, trade on the figures themselves: a glyph takes another of its
+        candidates or one pixel more or less (within the edit limits) when that
+        lowers their weighted sum while none of the six totals grows beyond
+        where it was when polishing began."""
+        weights = POLISH_WEIGHTS
+        totals = [0] * 6
+        for ctx in self.target:
+            x, ini, med = self.compose(ctx)
+            f, _ = self.figures_of(ctx, x, ini, med)
+            for k in range(6):
+                totals[k] += f[k]
+        bound = list(totals)
+        log(f"polish: start {totals}")
+        visit = self.all_glyphs()
+        for sweep in range(1, POLISH_SWEEPS + 1):
+            changed = []
+            for g in visit:
+                if all(self.compose(ctx)[0] == self.target[ctx] for ctx in g.contexts):
+                    continue
+                current = self.glyph_figures(g, g.bitmap)
+                b = g.bitmap
+                flips = 0
+                for ctx in g.contexts:
+                    flips |= self.compose(ctx)[0] ^ self.target[ctx]
+                flips &= b | dilate4(b)
+                limit = POLISH_MAX_EDITED[g.kind]
+                offers = [c for c in g.candidates if c != b]
+                offers += [e for e in (b ^ px for px in bits(flips))
+                           if e and popcount(e ^ g.origin) <= limit]
+                # The jamo keeps its strokes: none dropped, split or joined.
+                parts = len(components4(b))
+                offers = [e for e in offers if len(components4(e)) == parts and
+                          not stub_lost(b, e)]
+                best, best_gain, best_fig = None, 0, None
+                for e in offers:
+                    fig = self.glyph_figures(g, e)
+                    if fig is None:
+                        continue
+                    d = [fig[k] - current[k] for k in range(6)]
+                    if fig[6] > current[6] or \
+                            any(totals[k] + d[k] > bound[k] for k in range(6)):
+                        continue
+                    gain = -sum(w * dk for w, dk in zip(weights, d))
+                    if gain > best_gain:
+                        best, best_gain, best_fig = e, gain, d
+                if best is not None:
+                    if best in g.candidates:
+                        g.choice = g.candidates.index(best)
+                    else:
+                        g.candidates.append(best)
+                        g.choice = len(g.candidates) - 1
+                    for k in range(6):
+                        totals[k] += best_fig[k]
+                    changed.append(g)
+            log(f"polish sweep {sweep}: {len(changed)} glyphs changed, {totals}")
+            # Only the glyphs drawn beside a changed one can have a new best move.
+            near = set()
+            for g in changed:
+                for ctx in g.contexts:
+                    near.update(id(h) for h in self.glyphs_of(*ctx) if h is not None)
+            visit = [g for g in self.all_glyphs() if id(g) in near]
+            if not visit:
+                break
+
     def table(self, kind):
         if kind == "initial":
             return [self.initials[s, j].bitmap for s in range(N_INITIAL_SETS)
@@ -740,6 +883,7 @@ def main():
     for _ in range(2):  # the edits change what the other glyphs' best pieces are
         builder.refine(log)
         builder.optimise(log)
+    builder.polish(log)
     write_cpp(args.out, args.unifont, builder)
     print(f"wrote {os.path.normpath(args.out)}")
 
