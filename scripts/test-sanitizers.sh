@@ -6,7 +6,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+# -O1: the sanitizers stay exact, and the JSON-heavy tool tests run several times faster than unoptimised.
+flags="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer"
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$here/build-asan" -j"$(nproc)"
