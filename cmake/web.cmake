@@ -28,4 +28,5 @@ target_link_options(glimmore PRIVATE ${web_link} -sENVIRONMENT=web -lidbfs.js -s
 
 add_executable(glimmore-node src/main.cpp)
 target_link_libraries(glimmore-node PRIVATE glim_shell)
-target_link_options(glimmore-node PRIVATE ${web_link} -sENVIRONMENT=node -sNODERAWFS=1)
+target_link_options(glimmore-node PRIVATE ${web_link} -sENVIRONMENT=node -sNODERAWFS=1
+                    "--pre-js=${PROJECT_SOURCE_DIR}/web/node_env.js")

@@ -23,3 +23,6 @@ cat >build-web/node/glimmore <<'SH'
 exec node --no-experimental-fetch "$(dirname "$0")/glimmore-node.js" "$@"
 SH
 chmod +x build-web/node/glimmore
+# The scenario tests build games with the author tool beside the program;
+# the tool is the native one (the web build is the program alone).
+ln -sf "$here/build/glimmore-tool" build-web/node/glimmore-tool

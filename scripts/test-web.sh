@@ -1,9 +1,30 @@
 #!/usr/bin/env bash
-# Builds the web version and runs its page in headless Chromium against the
-# native program (which scripts/build.sh has built into build/).
+# Builds the web version and checks it: the page in headless Chromium
+# against the native program (which scripts/build.sh has built into
+# build/), and the scenario tests against the node build.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/web-deps.sh"
 "$here/scripts/build-web.sh"
 cd "$here"
 node tests/web/page_test.mjs
+# Skipped under node: its file system opens a FIFO for reading with a
+# blocking open, so the run would hang where the native one refuses it.
+skip='RobustnessPlay.AFifoNamedLikeTheDataFileDoesNotHangPlayOrMake'
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+shards=8
+pids=()
+for ((i = 0; i < shards; ++i)); do
+  (cd "$logs" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
+    GLIMMORE_BIN="$here/build-web/node/glimmore" timeout 900 "$here/build/test_scenario" \
+    --gtest_filter="-$skip" >"$logs/shard$i.log" 2>&1) &
+  pids+=($!)
+done
+failed=0
+for ((i = 0; i < shards; ++i)); do
+  wait "${pids[$i]}" || { failed=1; grep -E '^\[  FAILED|Failure' -A6 "$logs/shard$i.log" | head -60; }
+done
+passed=$(cat "$logs"/shard*.log | grep -c '^\[       OK' || true)
+echo "scenario tests against the node build: $passed passed, 1 skipped (a FIFO), failed: $failed"
+exit $failed

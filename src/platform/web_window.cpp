@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -92,6 +93,10 @@ EM_JS(void, glim_listen_keys, (int on), {
     document.addEventListener('keyup', Module.glimKeyHandler, true);
 });
 
+// clang-format off
+EM_JS(int, glim_have_page, (), { return typeof document != 'undefined' ? 1 : 0; });
+// clang-format on
+
 // The play loop's ticks so far, for the page's measurements.
 EM_JS(void, glim_publish_ticks, (double n), { Module.glimTicks = n; });
 
@@ -163,6 +168,12 @@ void refresh_title() {
 } // namespace
 
 bool open(int, bool) {
+    // Under node there is no page to show the screen in.
+    if (!glim_have_page()) {
+        std::fprintf(stderr, "glimmore: no display to open a window on (this build runs in a web "
+                             "page, or with --headless and a key script)\n");
+        return false;
+    }
     glim_listen_keys(1);
     g_win.open = true;
     refresh_title();
