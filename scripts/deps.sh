@@ -2,12 +2,15 @@
 # Installs the Debian packages the build needs, when any is missing.
 # --run: only what building and running the program needs (scripts/run.sh),
 # quiet unless something fails; without it also what the tests need.
+# Further arguments are more packages, for the scripts that need some on top
+# (scripts/fuzz-deps.sh, scripts/bench-deps.sh).
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 pkgs+=(nlohmann-json3-dev) # glimmore-tool, which also builds the sample game
 quiet=0
 if [ "${1:-}" = --run ]; then
   quiet=1
+  shift
 else
   pkgs+=(libgtest-dev libbenchmark-dev)
   pkgs+=(clang-format-14) # scripts/check-format.sh
@@ -15,6 +18,7 @@ else
   pkgs+=(dpkg-dev appstream desktop-file-utils) # the install and package test
   pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh, the font_quality test
 fi
+pkgs+=("$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
