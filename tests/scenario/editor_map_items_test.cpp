@@ -21,12 +21,6 @@ std::string make(int entry, const std::string& keys) {
     return s + "<Enter>";
 }
 
-std::string repeat(const std::string& key, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += key;
-    return s;
-}
-
 class EditorScenario : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr); }

@@ -10,18 +10,6 @@ namespace {
 
 using namespace play_scenario;
 
-std::string repeat(const std::string& keys, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += keys;
-    return out;
-}
-
-data::DefinitionArea block0(const std::string& file) {
-    data::DefinitionArea d{};
-    if (file.size() >= sizeof d) std::memcpy(&d, file.data(), sizeof d);
-    return d;
-}
-
 class EditorSettings : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr); }
@@ -42,13 +30,13 @@ TEST_F(EditorSettings, TheHeroFormReachesTheDataFileOnSaveAndItsPasswordGuardsTh
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string file = read_file(data::DATA_FILE_NAME);
     ASSERT_EQ(file.size(), 192000u);
-    const data::DefinitionArea d = block0(file);
+    const data::DefinitionArea d = definitions_in(file);
     EXPECT_EQ(d.hero_start_stats[data::STAT_STRENGTH].get(), 777);
     EXPECT_EQ(d.hero_start_cell[0].get(), 7);
     EXPECT_EQ(d.hero_start_cell[1].get(), 9);
     EXPECT_EQ(data::unmix_password(d.password_words), 4321);
     // The backup holds the file as make mode found it: the defaults.
-    const data::DefinitionArea before = block0(read_file(data::BACKUP_FILE_NAME));
+    const data::DefinitionArea before = definitions_in(read_file(data::BACKUP_FILE_NAME));
     EXPECT_EQ(data::unmix_password(before.password_words), 0);
     EXPECT_EQ(before.hero_start_stats[data::STAT_STRENGTH].get(), 0);
     // The refused entry: the first failure's tone and no backup made.
@@ -64,10 +52,10 @@ TEST_F(EditorSettings, ClosingTheWindowWithUnsavedChangesKeepsThemInTheRecoveryF
     EXPECT_NE(r.err.find("GLIMMORE.REC"), std::string::npos) << r.err;
     const std::string rec = read_file("GLIMMORE.REC");
     ASSERT_EQ(rec.size(), 192000u);
-    EXPECT_EQ(block0(rec).command_words[0].view(), "1");
+    EXPECT_EQ(definitions_in(rec).command_words[0].view(), "1");
     // The data file was never written: it is still the copy made on entry.
     EXPECT_EQ(read_file(data::DATA_FILE_NAME), read_file(data::BACKUP_FILE_NAME));
-    EXPECT_EQ(block0(read_file(data::DATA_FILE_NAME)).command_words[0].view(), "");
+    EXPECT_EQ(definitions_in(read_file(data::DATA_FILE_NAME)).command_words[0].view(), "");
 }
 
 } // namespace

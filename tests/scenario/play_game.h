@@ -85,6 +85,21 @@ inline std::string story(const std::string& transcript) {
     return out;
 }
 
+// A key (or run of keys) n times over.
+inline std::string repeat(const std::string& keys, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += keys;
+    return out;
+}
+
+// The definitions block at the start of a data or recovery file (all zero
+// when the file is shorter).
+inline data::DefinitionArea definitions_in(const std::string& file) {
+    data::DefinitionArea d{};
+    if (file.size() >= sizeof d) std::memcpy(&d, file.data(), sizeof d);
+    return d;
+}
+
 inline size_t count_of(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;

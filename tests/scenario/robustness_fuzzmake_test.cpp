@@ -8,12 +8,6 @@ namespace {
 
 using namespace play_scenario;
 
-std::string repeat(const std::string& keys, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += keys;
-    return out;
-}
-
 data::PlaceRecord record_in(const std::string& file, int place) {
     data::PlaceRecord r{};
     const size_t at = data::BLOCK_SIZE + static_cast<size_t>(place) * sizeof r;
@@ -21,17 +15,11 @@ data::PlaceRecord record_in(const std::string& file, int place) {
     return r;
 }
 
-data::DefinitionArea block0(const std::string& file) {
-    data::DefinitionArea d{};
-    if (file.size() >= sizeof d) std::memcpy(&d, file.data(), sizeof d);
-    return d;
-}
-
 int32_t money_gain_of_cell(const std::string& file) {
     return record_in(file, place_of(2, 1)).gain_money.get();
 }
 int32_t hero_strength(const std::string& file) {
-    return block0(file).hero_start_stats[data::STAT_STRENGTH].get();
+    return definitions_in(file).hero_start_stats[data::STAT_STRENGTH].get();
 }
 
 TEST(RobustnessMake, ClosingTheWindowInTheMiddleOfAnEditKeepsWhatWasEnteredInTheRecoveryFile) {

@@ -11,16 +11,8 @@ namespace {
 
 using namespace play_scenario;
 
-std::string repeat(const std::string& keys, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += keys;
-    return out;
-}
-
 std::string first_command_word(const std::string& file) {
-    data::DefinitionArea d{};
-    if (file.size() >= sizeof d) std::memcpy(&d, file.data(), sizeof d);
-    return std::string(d.command_words[0].view());
+    return std::string(definitions_in(file).command_words[0].view());
 }
 
 // Make mode, the first command word typed as "1", back at the editor menu.

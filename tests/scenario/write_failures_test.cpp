@@ -26,11 +26,6 @@ namespace {
 using namespace play_scenario;
 using namespace write_faults;
 
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 std::string utf8(const char* johab) {
     return common::johab_to_utf8(johab, std::strlen(johab));
 }
