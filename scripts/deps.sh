@@ -15,7 +15,7 @@ else
   pkgs+=(libgtest-dev libbenchmark-dev)
   pkgs+=(clang-format-14) # scripts/check-format.sh
   pkgs+=(x11-xkb-utils xkb-data) # the Korean layout's keymap in the key tests
-  pkgs+=(dpkg-dev appstream desktop-file-utils) # the install and package test
+  pkgs+=(dpkg-dev file appstream desktop-file-utils) # the install and package test (cpack looks at the binaries with file)
   pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh, the font_quality test
 fi
 pkgs+=("$@")
