@@ -28,6 +28,7 @@ constexpr auto CONTINUE_TEXT = " 남은 작업 이어가기 "_jo;
 constexpr auto SET_ASIDE_TEXT = " 남은 작업 따로두기 "_jo;
 constexpr auto SET_ASIDE_DONE_TEXT = "남은 작업은 따로 두었슴"_jo;
 constexpr auto UNREADABLE_TEXT = "남은 작업을 읽지 못했슴"_jo;
+constexpr auto NOT_SET_ASIDE_TEXT = "남은 작업을 따로 두지 못했슴"_jo;
 constexpr int8_t CONTINUE = 0;
 
 // A notice holds 40 cells: the folder is shortened with ~ for the home
@@ -47,6 +48,7 @@ const char* const RECOVERY_QUESTION = QUESTION_TEXT;
 const char* const RECOVERY_ANSWERS[2] = {CONTINUE_TEXT, SET_ASIDE_TEXT};
 const char* const RECOVERY_SET_ASIDE_NOTICE = SET_ASIDE_DONE_TEXT;
 const char* const RECOVERY_UNREADABLE_NOTICE = UNREADABLE_TEXT;
+const char* const RECOVERY_NOT_SET_ASIDE_NOTICE = NOT_SET_ASIDE_TEXT;
 
 bool check_working_folder() {
     const std::string why = platform::write_problem(data::DATA_FILE_NAME);
@@ -83,6 +85,14 @@ void offer_recovery() {
     }
     // Anything else keeps the file, out of the way: nothing is lost by a stray key.
     const std::string to = set_recovery_aside();
+    if (to.empty()) {
+        // No free name, or the rename failed: it stays where it is and is
+        // offered again next time.
+        std::fprintf(stderr, "glimmore: the recovery file could not be set aside; it stays as %s\n",
+                     pending_recovery_file().c_str());
+        show_file_notice(NOT_SET_ASIDE_TEXT);
+        return;
+    }
     std::fprintf(stderr, "glimmore: the recovery file was set aside as %s\n", to.c_str());
     show_file_notice(SET_ASIDE_DONE_TEXT);
 }

@@ -19,5 +19,6 @@ extern const char* const RECOVERY_QUESTION;
 extern const char* const RECOVERY_ANSWERS[2];
 extern const char* const RECOVERY_SET_ASIDE_NOTICE;
 extern const char* const RECOVERY_UNREADABLE_NOTICE;
+extern const char* const RECOVERY_NOT_SET_ASIDE_NOTICE;
 
 } // namespace editor

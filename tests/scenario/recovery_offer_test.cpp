@@ -71,6 +71,22 @@ TEST_F(RecoveryOffer, SettingAsideKeepsItAndNewWorkNeverReplacesIt) {
     EXPECT_EQ(first_command_word(read_file("GLIMMORE.R01")), "1");
 }
 
+TEST_F(RecoveryOffer, WhenItCannotBeSetAsideItStaysAndNoSetAsideIsClaimed) {
+    for (int n = 1; n <= 99; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "GLIMMORE.R%02d", n);
+        std::ofstream(name) << "taken";
+    }
+    ProgramRun r = run_headless(MAKE + "<Down><Enter><wait 3000>", {"--transcript", "t.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string t = read_file("t.txt");
+    EXPECT_NE(t.find(utf8(editor::RECOVERY_NOT_SET_ASIDE_NOTICE)), std::string::npos) << t;
+    EXPECT_EQ(t.find(utf8(editor::RECOVERY_SET_ASIDE_NOTICE)), std::string::npos) << t;
+    EXPECT_NE(r.err.find("could not be set aside"), std::string::npos) << r.err;
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.REC")), "1");
+    EXPECT_EQ(read_file("GLIMMORE.R01"), "taken");
+}
+
 // The probe of the working folder fails, as on a read-only disk.
 int read_only(platform::FileCall call, const char*) {
     return call == platform::FileCall::probe ? EROFS : 0;
