@@ -100,8 +100,11 @@ void leave_make_mode() {
     if (widgets::scrolling_list(29, 25, 14, 4, 4, 14, 1, 2, LEAVE_ANSWERS) == LEAVE_UNSAVED) return;
     save_definitions(); // ESC and DEL save too: work is not lost by a stray key
     // Work the data file would not take goes to the recovery file instead.
-    if (edit_changed == 1)
-        show_file_notice(write_recovery_file() ? RECOVERY_WRITTEN_NOTICE : RECOVERY_FAILED_NOTICE);
+    if (edit_changed == 1) {
+        // Named, as it is not always GLIMMORE.REC in this folder.
+        const bool kept = write_recovery_file();
+        show_file_notice(recovery_notice(kept, last_recovery_file()).c_str());
+    }
 }
 
 void run_editor_menu() {

@@ -17,8 +17,8 @@ namespace {
 
 constexpr auto SAVE_FAILED_TEXT = "glimmore.dat 에 저장하지 못했슴"_jo;
 constexpr auto BACKUP_FAILED_TEXT = "glimmore.bak 을 만들지 못했슴"_jo;
-constexpr auto RECOVERY_WRITTEN_TEXT = "바뀐 내용은 GLIMMORE.REC 에 남겼슴"_jo;
-constexpr auto RECOVERY_FAILED_TEXT = "GLIMMORE.REC 에도 남기지 못했슴"_jo;
+// The recovery file's name in a notice: 18 cells at most.
+constexpr size_t NAME_ROOM = 18;
 
 constexpr unsigned HOLD_MS = 2000;
 constexpr int LEFT = 144, TOP = 432, RIGHT = 496, BOTTOM = 472;
@@ -27,8 +27,13 @@ constexpr int LEFT = 144, TOP = 432, RIGHT = 496, BOTTOM = 472;
 
 const char* const SAVE_FAILED_NOTICE = SAVE_FAILED_TEXT;
 const char* const BACKUP_FAILED_NOTICE = BACKUP_FAILED_TEXT;
-const char* const RECOVERY_WRITTEN_NOTICE = RECOVERY_WRITTEN_TEXT;
-const char* const RECOVERY_FAILED_NOTICE = RECOVERY_FAILED_TEXT;
+
+std::string recovery_notice(bool written, const std::string& file) {
+    std::string name = file.substr(file.rfind('/') + 1);
+    if (name.size() > NAME_ROOM) name = ".." + name.substr(name.size() - (NAME_ROOM - 2));
+    return common::utf8_to_johab(written ? "바뀐 내용은 " + name + " 에 남겼슴"
+                                         : name + " 에도 남기지 못했슴");
+}
 
 void show_file_notice(const char* message) {
     widgets::save_and_set_colours(15, 4);

@@ -3,6 +3,8 @@
 // key, so whatever the author types next still goes where it would have.
 #pragma once
 
+#include <string>
+
 namespace editor {
 
 // message: Johab text of at most 40 cells.
@@ -11,7 +13,9 @@ void show_file_notice(const char* message);
 // The messages, so that tests look for the same texts.
 extern const char* const SAVE_FAILED_NOTICE;
 extern const char* const BACKUP_FAILED_NOTICE;
-extern const char* const RECOVERY_WRITTEN_NOTICE;
-extern const char* const RECOVERY_FAILED_NOTICE;
+
+// After leaving with work the data file would not take: the recovery file
+// that kept it (by its name, shortened to fit), or that it could not be kept.
+std::string recovery_notice(bool written, const std::string& file);
 
 } // namespace editor

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/johab.h"
 #include "data/edit_password.h"
 #include "editor/edit_password_check.h"
 #include "editor/editor_menu.h"
+#include "editor/file_notice.h"
 #include "editor/recovery_file.h"
 #include "editor/run_editor.h"
 #include "editor_fixture.h"
@@ -175,6 +177,20 @@ TEST_F(EditorMenu, ASaveTheFileDoesNotTakeKeepsTheWorkUnsavedAndLeavingKeepsItIn
     data::DefinitionArea d{};
     std::memcpy(&d, rec.data(), sizeof d);
     EXPECT_EQ(d.hero_name.view(), "KEPT");
+    EXPECT_TRUE(o.shows("바뀐 내용은 GLIMMORE.REC 에 남겼슴"));
+}
+
+TEST(RecoveryNotice, NamesTheFileThatKeptTheWorkCutToFitTheNotice) {
+    const auto utf8 = [](const std::string& johab) {
+        return common::johab_to_utf8(johab.data(), johab.size());
+    };
+    EXPECT_EQ(utf8(editor::recovery_notice(true, "GLIMMORE.R01")),
+              "바뀐 내용은 GLIMMORE.R01 에 남겼슴");
+    // A per-user recovery file: its folder left out, its name cut from the left.
+    const std::string long_name =
+        editor::recovery_notice(false, "/h/.local/state/glimmore/my-long-games-1a2b3c4d.REC");
+    EXPECT_EQ(utf8(long_name), "..mes-1a2b3c4d.REC 에도 남기지 못했슴");
+    EXPECT_LE(editor::recovery_notice(true, "/s/" + std::string(60, 'x') + ".REC").size(), 40u);
 }
 
 // Closing the window in make mode unwinds out of it with make mode still
