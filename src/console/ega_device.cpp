@@ -103,8 +103,12 @@ void ega_fill_rect(int x, int y, int width, int height, int colour) {
     const int x0 = std::max(0, x), x1 = std::min(W, x + width);
     const int y0 = std::max(0, y), y1 = std::min(H, y + height);
     if (x0 >= x1) return;
-    for (int yy = y0; yy < y1; ++yy)
-        std::memset(&platform::screen().pixels[yy][x0], colour_of(colour), x1 - x0);
+    if (y0 < y1 && platform::fill_after_scroll(x0, x1, y0, y1, colour_of(colour))) {
+        platform::mark_screen_changed();
+        return;
+    }
+    auto& px = platform::screen().pixels;
+    for (int yy = y0; yy < y1; ++yy) std::memset(&px[yy][x0], colour_of(colour), x1 - x0);
     platform::mark_screen_changed();
 }
 
@@ -137,10 +141,7 @@ void ega_scroll_up(int x, int y, int width, int height, int n) {
     if (n <= 0) return;
     const int x0 = std::max(0, x), x1 = std::min(W, x + width);
     if (x0 >= x1) return;
-    auto& px = platform::screen().pixels;
-    // Top to bottom, so every source row is read before it is overwritten.
-    for (int yy = std::max(0, y); yy + n < std::min(H, y + height); ++yy)
-        std::memcpy(&px[yy][x0], &px[yy + n][x0], x1 - x0);
+    platform::scroll_rows_up(x0, x1, std::max(0, y), std::min(H, y + height), n);
     platform::mark_screen_changed();
 }
 

@@ -1,0 +1,103 @@
+// Deferred scrolls: whatever runs of scrolls, fills and drawing come, the
+// surface ends up exactly as if each had been done at once.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+using namespace platform;
+
+namespace {
+
+struct Op {
+    enum Kind { scroll, fill, plot } kind;
+    int left, right, top, bottom, n_or_colour;
+};
+
+// The plain operations, at once, on a copy.
+void apply_now(Surface& s, const Op& op) {
+    switch (op.kind) {
+    case Op::scroll:
+        for (int y = op.top; y + op.n_or_colour < op.bottom; ++y)
+            std::memcpy(&s.pixels[y][op.left], &s.pixels[y + op.n_or_colour][op.left],
+                        static_cast<size_t>(op.right - op.left));
+        break;
+    case Op::fill:
+        for (int y = op.top; y < op.bottom; ++y)
+            std::memset(&s.pixels[y][op.left], op.n_or_colour,
+                        static_cast<size_t>(op.right - op.left));
+        break;
+    case Op::plot:
+        s.pixels[op.top][op.left] = static_cast<uint8_t>(op.n_or_colour);
+        break;
+    }
+}
+
+// The same through the deferring calls, as the text device makes them.
+void apply_deferred(const Op& op) {
+    switch (op.kind) {
+    case Op::scroll:
+        scroll_rows_up(op.left, op.right, op.top, op.bottom, op.n_or_colour);
+        break;
+    case Op::fill:
+        if (!fill_after_scroll(op.left, op.right, op.top, op.bottom,
+                               static_cast<uint8_t>(op.n_or_colour)))
+            apply_now(screen(), op);
+        break;
+    case Op::plot:
+        screen().pixels[op.top][op.left] = static_cast<uint8_t>(op.n_or_colour);
+        break;
+    }
+}
+
+// A text window of 20 rows of 16 pixels at (16, 32), 520 wide.
+constexpr int L = 16, R = 536, T = 32, B = 32 + 320;
+constexpr Op SCROLL = {Op::scroll, L, R, T, B, 16};
+constexpr Op BLANK = {Op::fill, L, R, B - 16, B, 1};
+constexpr Op RED_LINE = {Op::fill, L, R, B - 16, B, 4};
+constexpr Op TEXT = {Op::plot, 100, 0, B - 8, 0, 14};
+constexpr Op OUTSIDE = {Op::plot, 600, 0, 40, 0, 9};
+
+TEST(DeferredScroll, EveryRunOfScrollsFillsAndDrawingEndsAsIfDoneAtOnce) {
+    const struct Case {
+        std::string name;
+        std::vector<Op> ops;
+    } cases[] = {
+        {"one line", {SCROLL, BLANK}},
+        {"blank lines", {SCROLL, BLANK, SCROLL, BLANK, SCROLL, BLANK}},
+        {"text between lines", {SCROLL, BLANK, TEXT, SCROLL, BLANK, TEXT, SCROLL, BLANK}},
+        {"a fill of another colour", {SCROLL, BLANK, SCROLL, RED_LINE, SCROLL, BLANK}},
+        {"a scroll without its fill", {SCROLL, BLANK, SCROLL, TEXT, SCROLL, SCROLL, BLANK}},
+        {"drawing outside between", {SCROLL, BLANK, OUTSIDE, SCROLL, BLANK}},
+        {"another area", {SCROLL, BLANK, {Op::scroll, 0, 640, 0, 480, 16}, BLANK, SCROLL, BLANK}},
+        {"more lines than the window",
+         [] {
+             std::vector<Op> ops;
+             for (int i = 0; i < 30; ++i) ops.insert(ops.end(), {SCROLL, BLANK});
+             return ops;
+         }()},
+        {"scrolls alone", std::vector<Op>(5, SCROLL)},
+        {"a fill that is not the freed rows",
+         {SCROLL, {Op::fill, L, R, B - 32, B, 1}, SCROLL, BLANK}},
+        {"a scroll taller than the area",
+         {{Op::scroll, L, R, T, T + 8, 16}, {Op::fill, L, R, T - 8, T + 8, 1}}},
+    };
+    auto reference = std::make_unique<Surface>();
+    for (const Case& c : cases) {
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                screen().pixels[y][x] = static_cast<uint8_t>((x * 3 + y * 5) % 16);
+        std::memcpy(reference.get(), &screen(), sizeof(Surface));
+        for (const Op& op : c.ops) {
+            apply_now(*reference, op);
+            apply_deferred(op);
+        }
+        EXPECT_EQ(std::memcmp(&screen(), reference.get(), sizeof(Surface)), 0) << c.name;
+    }
+}
+
+} // namespace
