@@ -78,8 +78,10 @@ TEST_F(WindowHost, TheWindowRunsAsManyPlayLoopPassesAsTheHeadlessRunAtEveryTickR
         const int window = window_passes(rate);
         const int headless = headless_passes(rate);
         EXPECT_NEAR(headless, expected, expected / 50 + 1) << "rate " << rate;
-        // Real time on a shared machine: a little slack below, none above.
-        EXPECT_GE(window, expected * 85 / 100) << "rate " << rate;
+        // Real time on a shared, busy machine: slack below (a pace set by
+        // anything but the tick rate gives a fifth of it or less at 500 a
+        // second), none above.
+        EXPECT_GE(window, expected / 2) << "rate " << rate;
         EXPECT_LE(window, expected + expected / 20 + 1) << "rate " << rate;
     }
 }
