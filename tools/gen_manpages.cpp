@@ -44,7 +44,7 @@ std::string tool_page(const std::string& version) {
             s += "\n" + roff_text(o.help) + "\n";
         }
     }
-    s += ".SH EXIT STATUS\n0 done, 1 the files differ (diff), 2 an error (nothing written).\n";
+    s += ".SH EXIT STATUS\n" + roff_text(tool::EXIT_STATUS_TEXT) + "\n";
     s += ".SH SEE ALSO\n.BR glimmore (6)\n";
     return s;
 }

@@ -95,7 +95,7 @@ std::string tool_help() {
         s << "  " << name << c.summary << "\n";
     }
     s << "\nglimmore-tool COMMAND --help tells more about a command.\n"
-         "Exit status: 0 done, 1 the files differ (diff), 2 an error (nothing written).\n";
+      << "Exit status: " << EXIT_STATUS_TEXT << "\n";
     return s.str();
 }
 

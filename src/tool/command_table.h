@@ -11,8 +11,13 @@ namespace tool {
 
 // Exit statuses of every command.
 constexpr int EXIT_OK = 0;
-constexpr int EXIT_DIFFERENT = 1; // diff: the files differ
+constexpr int EXIT_DIFFERENT = 1; // diff: the files differ; check, walkthrough: no clear
 constexpr int EXIT_ERROR = 2;     // usage error, unreadable input, a mistake in it, no output
+// What they mean, for --help and the manual page.
+constexpr const char EXIT_STATUS_TEXT[] =
+    "0 done, 1 the files differ (diff), a player would be\n"
+    "stopped (check) or no way to the clear was proven (walkthrough), 2 an error\n"
+    "(nothing written).";
 
 struct Option {
     const char* name;     // long name, without "--"
