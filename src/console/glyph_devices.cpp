@@ -1,6 +1,7 @@
 #include "console/glyph_devices.h"
 
 #include "common/le.h"
+#include "console/reset_state.h"
 #include "console/text_window.h"
 #include "gfx/graphics_device.h"
 
@@ -56,5 +57,12 @@ void set_text_scale(int horizontal, int vertical) {
         set_glyph_device(OPAQUE_GLYPHS);
     }
 }
+
+namespace detail {
+void reset_text_scale() {
+    g_scale = TextScale{};
+    g_enlarged = false;
+}
+} // namespace detail
 
 } // namespace console

@@ -3,6 +3,7 @@
 #include "common/le.h"
 #include "console/base_window.h"
 #include "console/device_ops.h"
+#include "console/reset_state.h"
 #include "gfx/graphics_device.h"
 
 #include <cstdlib>
@@ -142,5 +143,13 @@ void goto_cell(int col, int row) {
     w.cursor_y = common::wrap16(w.top + int64_t{row - 1} * w.cell_height);
     w.pending_lead = 0;
 }
+
+namespace detail {
+void reset_text_windows() {
+    g_base = TextWindow{};
+    g_screen = TextWindow{};
+    g_current = &g_base;
+}
+} // namespace detail
 
 } // namespace console

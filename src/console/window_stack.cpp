@@ -1,5 +1,6 @@
 #include "console/text_window.h"
 
+#include "console/reset_state.h"
 #include "gfx/graphics_device.h"
 
 #include <memory>
@@ -49,5 +50,14 @@ int16_t pop_window() {
     set_current_window(*g_stack[g_depth].saved);
     return 0;
 }
+
+namespace detail {
+void reset_window_stack() {
+    // The stack's memory stays, as it does once allocated; its entries are cleared.
+    if (g_stack)
+        for (int i = 0; i < WINDOW_STACK_DEPTH; ++i) g_stack[i] = WindowStackEntry{};
+    g_depth = 0;
+}
+} // namespace detail
 
 } // namespace console

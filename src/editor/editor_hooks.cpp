@@ -1,5 +1,7 @@
 #include "editor/editor_hooks.h"
 
+#include "editor/reset_state.h"
+
 namespace editor {
 
 namespace {
@@ -13,5 +15,11 @@ void set_title_preview(PreviewFn preview) {
 void preview_title_and_ending() {
     if (title_preview) title_preview();
 }
+
+namespace detail {
+void reset_editor_hooks() {
+    title_preview = nullptr;
+}
+} // namespace detail
 
 } // namespace editor

@@ -12,6 +12,7 @@
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "editor/editor_state.h"
+#include "editor/reset_state.h"
 #include "platform/dos_files.h"
 
 namespace editor {
@@ -146,5 +147,14 @@ bool write_recovery_file() {
 const std::string& last_recovery_file() {
     return g_last_written;
 }
+
+namespace detail {
+void reset_recovery_file() {
+    g_active = false;
+    g_open_event_cell = -1;
+    g_per_user = false;
+    g_last_written.clear();
+}
+} // namespace detail
 
 } // namespace editor

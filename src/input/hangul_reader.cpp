@@ -1,11 +1,14 @@
 #include "input/hangul_reader.h"
 
+#include <cstring>
+
 #include "input/hangul_automaton.h"
 #include "input/input_cursor.h"
 #include "input/johab_syllable.h"
 #include "input/key_codes.h"
 #include "input/key_map.h"
 #include "input/keyboard.h"
+#include "input/reset_state.h"
 
 namespace input {
 
@@ -96,5 +99,12 @@ int16_t read_hangul_key() {
     blank_cursor();
     return dequeue();
 }
+
+namespace detail {
+void reset_hangul_reader() {
+    key_queue = KeyQueue{};
+    std::memset(g_delivered, 0, sizeof g_delivered);
+}
+} // namespace detail
 
 } // namespace input

@@ -5,6 +5,7 @@
 #include "console/text_window.h"
 #include "input/johab_syllable.h"
 #include "input/keyboard.h"
+#include "input/reset_state.h"
 #include "platform/clock.h"
 
 namespace input {
@@ -139,5 +140,11 @@ void blank_cursor() {
     console::set_inverse(c.saved_inverse);
     draw_single(win, ' ', c.drawn_x + win.cell_width, c.drawn_y);
 }
+
+namespace detail {
+void reset_input_cursor() {
+    g_cursor = CursorState{};
+}
+} // namespace detail
 
 } // namespace input

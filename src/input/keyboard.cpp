@@ -2,6 +2,7 @@
 
 #include "common/le.h"
 #include "input/key_codes.h"
+#include "input/reset_state.h"
 #include "platform/keyboard.h"
 
 namespace input {
@@ -86,5 +87,11 @@ int16_t shift_state(int16_t mask) {
     if (mask == WHOLE_STATE) return s;
     return (s & mask) != 0 ? 1 : 0;
 }
+
+namespace detail {
+void reset_keyboard() {
+    g_held_with_key = 0;
+}
+} // namespace detail
 
 } // namespace input

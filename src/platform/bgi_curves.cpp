@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/bgi.h"
+#include "platform/reset_state.h"
 #include "platform/surface.h"
 
 namespace bgi {
@@ -153,5 +154,11 @@ void floodfill(int x, int y, int border) {
     }
     platform::mark_screen_changed();
 }
+
+namespace detail {
+void reset_fill_marks() {
+    g_marks.clear();
+}
+} // namespace detail
 
 } // namespace bgi

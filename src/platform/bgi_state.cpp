@@ -5,6 +5,7 @@
 
 #include "platform/bgi.h"
 #include "platform/host.h"
+#include "platform/reset_state.h"
 #include "platform/surface.h"
 
 namespace bgi {
@@ -186,5 +187,11 @@ void settextstyle(int font, int direction, int size) {
     g_state.text_direction = direction;
     g_state.text_size = size < 1 ? 1 : (size > 10 ? 10 : size);
 }
+
+namespace detail {
+void reset_bgi_state() {
+    g_state = State{};
+}
+} // namespace detail
 
 } // namespace bgi

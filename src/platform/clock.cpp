@@ -4,6 +4,7 @@
 
 #include "platform/host.h"
 #include "platform/host_internal.h"
+#include "platform/reset_state.h"
 
 namespace platform {
 
@@ -96,5 +97,11 @@ bool seed_override(uint32_t& seed) {
     if (g_ticks.seeded) seed = g_ticks.seed;
     return g_ticks.seeded;
 }
+
+namespace detail {
+void reset_clock() {
+    g_ticks = TickSchedule{};
+}
+} // namespace detail
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
+#include "platform/reset_state.h"
 #include "platform/sample_game.h"
 #include "platform/surface.h"
 #include "platform/transcript_file.h"
@@ -469,5 +470,14 @@ QuitDeferral::QuitDeferral() {
 QuitDeferral::~QuitDeferral() {
     --g_quit_deferrals;
 }
+
+namespace detail {
+void reset_host() {
+    Host& h = g_host;
+    if (h.sound_log) std::fclose(h.sound_log);
+    if (h.window_open) window::close();
+    h = Host{};
+}
+} // namespace detail
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include "platform/host_internal.h"
+#include "platform/reset_state.h"
 
 namespace platform {
 
@@ -117,5 +118,11 @@ int console_getch() {
     g_buf.pending_scan = k.word >> 8;
     return 0;
 }
+
+namespace detail {
+void reset_keyboard() {
+    g_buf = KeyBuffer{};
+}
+} // namespace detail
 
 } // namespace platform

@@ -42,6 +42,8 @@ struct Window {
     int audio_rate = 44100;
     bool fullscreen = false;
     uint8_t toggles = 0;
+    bool audio_tried = false;              // the first tone tried to open the audio device
+    double wave_phase = 0, wave_level = 0; // the audio callback's square wave
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     TitleInfo title_info;
     std::string note; // a passing word in the title (a screenshot written)
@@ -55,7 +57,8 @@ std::atomic<unsigned> g_tone_hz{0};
 // A soft square wave: low level, edges rounded by a one-pole filter so the
 // speaker tones do not bite on modern headphones.
 void audio_callback(void*, Uint8* stream, int len) {
-    static double phase = 0, smooth = 0;
+    double& phase = g_win.wave_phase;
+    double& smooth = g_win.wave_level;
     auto* out = reinterpret_cast<int16_t*>(stream);
     int n = len / 2;
     unsigned hz = g_tone_hz.load();
@@ -319,6 +322,7 @@ void close() {
     if (g_win.staging) SDL_FreeSurface(g_win.staging);
     if (g_win.win) SDL_DestroyWindow(g_win.win);
     g_win = Window{};
+    g_tone_hz.store(0);
     SDL_Quit();
 }
 
@@ -400,9 +404,8 @@ uint8_t held_bits() {
 void tone(unsigned hz) {
     // The audio device opens with the first tone: a program that never
     // beeps never touches the sound system.
-    static bool tried = false;
-    if (hz && !tried) {
-        tried = true;
+    if (hz && !g_win.audio_tried) {
+        g_win.audio_tried = true;
         open_audio();
     }
     g_tone_hz.store(hz);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/reset_state.h"
+
 namespace platform {
 
 namespace {
@@ -84,5 +86,13 @@ const uint8_t EGA_PALETTE[16][3] = {
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
+
+namespace detail {
+void reset_surface() {
+    g_pending = PendingScroll{}; // a scroll not carried out is dropped with the screen
+    g_screen = Surface{};
+    g_generation = 0;
+}
+} // namespace detail
 
 } // namespace platform

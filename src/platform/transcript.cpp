@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/johab.h"
+#include "platform/reset_state.h"
 #include "platform/transcript_file.h"
 
 namespace platform {
@@ -132,5 +133,12 @@ void transcript_break() {
     release_held();
     end_line();
 }
+
+namespace detail {
+void reset_transcript() {
+    close_transcript();
+    g_transcript = Transcript{};
+}
+} // namespace detail
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "play/game_screens.h"
 
+#include "play/reset_state.h"
+
 namespace play {
 
 namespace {
@@ -19,5 +21,12 @@ void show_game_title() {
 void show_game_ending() {
     if (ending_screen) ending_screen();
 }
+
+namespace detail {
+void reset_game_screens() {
+    title_screen = nullptr;
+    ending_screen = nullptr;
+}
+} // namespace detail
 
 } // namespace play

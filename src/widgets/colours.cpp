@@ -1,6 +1,7 @@
 #include "widgets/colours.h"
 
 #include "console/text_window.h"
+#include "widgets/reset_state.h"
 
 namespace widgets {
 
@@ -36,5 +37,11 @@ void save_and_set_colours(int fg, int bg) {
     save_colours();
     set_colours(fg, bg);
 }
+
+namespace detail {
+void reset_colours() {
+    g_saved = ColourPair{};
+}
+} // namespace detail
 
 } // namespace widgets

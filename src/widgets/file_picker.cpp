@@ -9,6 +9,7 @@
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/file_dialog.h"
+#include "widgets/reset_state.h"
 #include "widgets/saved_area.h"
 #include "widgets/shapes.h"
 #include "widgets/text_copy.h"
@@ -119,5 +120,11 @@ int16_t file_picker(IdleFunction idle, int col, int row, const char* pattern,
     if (!copy_text(name, chosen) || name[0] == 0) return input::KEY_ESC;
     return input::KEY_ENTER;
 }
+
+namespace detail {
+void reset_file_picker() {
+    std::memset(g_names, 0, sizeof g_names);
+}
+} // namespace detail
 
 } // namespace widgets

@@ -9,6 +9,7 @@
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "widgets/colours.h"
+#include "widgets/reset_state.h"
 
 namespace widgets {
 
@@ -119,5 +120,11 @@ int16_t number_field(int col, int row, int width, long upper, long lower, int16_
         }
     }
 }
+
+namespace detail {
+void reset_number_field() {
+    g_colours = FieldColours{};
+}
+} // namespace detail
 
 } // namespace widgets

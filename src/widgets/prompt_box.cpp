@@ -6,6 +6,7 @@
 #include "input/keyboard.h"
 #include "widgets/colours.h"
 #include "widgets/file_dialog.h"
+#include "widgets/reset_state.h"
 #include "widgets/saved_area.h"
 #include "widgets/shapes.h"
 
@@ -126,5 +127,11 @@ int16_t prompt_dialog(IdleFunction idle, int col, int row, const char* message, 
     prompt_box(col, row, message, max_length, 0);
     return key;
 }
+
+namespace detail {
+void reset_prompt_box() {
+    g_box_background = SavedArea{};
+}
+} // namespace detail
 
 } // namespace widgets

@@ -6,6 +6,7 @@
 #include "console/text_window.h"
 #include "platform/clock.h"
 #include "platform/transcript.h"
+#include "widgets/reset_state.h"
 
 namespace widgets {
 
@@ -55,5 +56,11 @@ void reveal_text(int col, int row, const char* text, const char* pool, int use_p
         console::console_printf_cell(col, row, "%.*s", i + 1, text);
     }
 }
+
+namespace detail {
+void reset_reveal_text() {
+    g_owed_us = 0;
+}
+} // namespace detail
 
 } // namespace widgets

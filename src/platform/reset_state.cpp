@@ -1,0 +1,17 @@
+#include "platform/reset_state.h"
+
+namespace platform {
+
+// The host first: it closes the transcript and sound log it opened. An
+// open window closes with it, taking its own state along.
+void reset_state() {
+    detail::reset_host();
+    detail::reset_transcript();
+    detail::reset_keyboard();
+    detail::reset_clock();
+    detail::reset_surface();
+    bgi::detail::reset_bgi_state();
+    bgi::detail::reset_fill_marks();
+}
+
+} // namespace platform
