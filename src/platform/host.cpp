@@ -68,6 +68,7 @@ struct Host {
     bool quit_by_close = false; // the window's close (or <close>), not the script's end
     uint64_t title_checked_us = 0;
     uint64_t ticks = 0; // play-loop ticks taken
+    void (*tone_observer)(unsigned hz) = nullptr;
 };
 
 TitleInfo (*g_title_source)() = nullptr;
@@ -349,6 +350,7 @@ void host_tone(unsigned hz) {
     Host& h = g_host;
     if (hz == h.tone_hz) return;
     h.tone_hz = hz;
+    if (h.tone_observer) h.tone_observer(hz);
     if (h.sound_log) {
         if (hz)
             std::fprintf(h.sound_log, "%llu %u\n", static_cast<unsigned long long>(now_us() / 1000),
@@ -398,6 +400,10 @@ void stop_test_script() {
     g_host.script_ended = nullptr;
     g_host.quit_requested = false;
     clear_key_buffer();
+}
+
+void set_tone_observer(void (*observer)(unsigned hz)) {
+    g_host.tone_observer = observer;
 }
 
 bool host_is_headless() {

@@ -40,6 +40,9 @@ bool host_is_headless();
 // the poll quits as a window close would. False for a malformed script.
 bool start_test_script(std::string_view keys, void (*on_end)() = nullptr);
 void stop_test_script(); // back to the plain key buffer
+// For tests in one process: every speaker change from now on is also handed
+// to `observer` (the frequency in Hz, 0 for off); nullptr for none.
+void set_tone_observer(void (*observer)(unsigned hz));
 
 // Handles pending host events (keys, window close, resize: fetched when a
 // wait ended on one, else every few milliseconds) and presents the surface

@@ -11,6 +11,7 @@
 #include "console/text_window.h"
 #include "gfx/graphics_device.h"
 #include "platform/surface.h"
+#include "support/reset_layers.h"
 
 #include <gtest/gtest.h>
 
@@ -98,29 +99,23 @@ inline uint8_t& pixel(int x, int y) {
 
 class ConsoleTest : public ::testing::Test {
   protected:
+    // Also called again by a table test for each case.
     void SetUp() override {
+        test_support::reset_through_console();
         gfx::GraphicsDevice& dev = gfx::graphics_device();
         dev.device_kind = gfx::DEVICE_VGA;
         dev.max_x = 639;
         dev.max_y = 479;
-        dev.graphics_on = 0;
-        reset_device_ops();
         register_all_device_ops();
         select_device_kind_all(gfx::DEVICE_EGA);
-        while (window_stack_depth() > 0) pop_window();
         create_base_window(639, 479);
-        set_text_scale(1, 1);
-        text_scale() = {};
         set_hangul_font(&test_hangul_font());
         set_ascii_font(test_ascii_font());
-        std::memset(platform::screen().pixels, 0, sizeof platform::screen().pixels);
-        gfx::get_last_error();
         g_draws.clear();
         g_transcript.clear();
         g_scrolls = 0;
         set_transcript_sink(&RECORDING_SINK);
     }
-    void TearDown() override { set_transcript_sink(nullptr); }
 
     // Glyph calls of the current window (and windows pushed from it) are recorded.
     static void record_glyphs() {

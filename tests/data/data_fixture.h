@@ -1,5 +1,5 @@
 // Each test runs in a fresh temporary folder (the program works on the
-// current folder) with all global records zeroed.
+// current folder) with all global records zeroed (by the reset before it).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -57,10 +57,6 @@ class InTempDir : public ::testing::Test {
         ASSERT_NE(::mkdtemp(templ), nullptr);
         dir_ = templ;
         std::filesystem::current_path(dir_);
-        std::memset(&data::data_image, 0, sizeof data::data_image);
-        std::memset(&data::definitions, 0, sizeof data::definitions);
-        std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
-        std::memset(&data::play_state, 0, sizeof data::play_state);
     }
     void TearDown() override {
         std::filesystem::current_path(old_dir_);

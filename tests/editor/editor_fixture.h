@@ -1,68 +1,47 @@
 // Make mode on the program's screen: graphics mode and the base window with
-// the built-in fonts, console text collected as UTF-8, the game records (the
-// place buffer among them) and the editor's run-time values zeroed, and a
-// fresh working folder.
+// the built-in fonts, console text collected as UTF-8, the game records and
+// the editor's run-time values as the reset before each test left them
+// (zero), and a fresh working folder.
 //
 // The editor screens flush the keyboard before their fields and read far
-// more keys than the 15-key buffer holds, so a screen is run in a forked
-// child on the headless host with a key script (keys enter only when the
-// screen asks, and time is virtual, so tones and pauses cost nothing). The
-// child hands back what the screen left: the definitions, the screen, the
-// positioned texts, the editor's values and the speaker changes. A child
-// that asks for a key after its script is used up ends without a result.
+// more keys than the 15-key buffer holds, so a screen is run on a key
+// script (keys enter only when the screen asks, and time is virtual, so
+// tones and pauses cost nothing). The run hands back what the screen left:
+// the definitions, the screen, the positioned texts, the editor's values
+// and the speaker changes. A screen that asks for a key after its script
+// is used up is ended there, without a result.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/johab.h"
-#include "common/random.h"
-#include "console/font_data.h"
-#include "console/glyph_attributes.h"
-#include "console/glyph_devices.h"
-#include "console/glyphs.h"
-#include "console/text_window.h"
-#include "console_start.h"
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "editor/editor_state.h"
-#include "editor/recovery_file.h"
-#include "gfx/graphics_device.h"
 #include "input/hangul_automaton.h"
 #include "input/key_codes.h"
 #include "platform/host.h"
-#include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
-#include "screen_probe.h"
-#include "test_dir.h"
+#include "support/console_start.h"
+#include "support/keys.h"
+#include "support/screen_probe.h"
+#include "support/test_dir.h"
+#include "support/text.h"
 #include "widgets/number_field.h"
 
 namespace editor_test {
 
-inline std::string jo(std::string_view utf8) {
-    return common::utf8_to_johab(utf8);
-}
-inline std::string utf8(std::string_view johab) {
-    return common::johab_to_utf8(johab.data(), johab.size());
-}
+using namespace test_support;
 
-// Keys in the notation of the headless key script, straight into the buffer
-// (for screens that do not flush it; at most 15).
-inline void type(std::string_view script) {
-    platform::ScriptParse p = platform::parse_key_script(script);
-    ASSERT_EQ(p.bad_token, "") << script;
-    for (const auto& e : p.events) platform::push_key(e.key);
+inline std::string slurp(const std::string& name) {
+    return read_file(name);
 }
 
 // What a screen run on a key script left behind.
@@ -93,100 +72,50 @@ struct Outcome {
     }
 };
 
-inline std::string slurp(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+inline std::vector<std::string> g_sounds;
 
-// Runs `screen` in a child on the headless host fed by `keys`.
+// Runs `screen` on the key script `keys`.
 inline Outcome run_on_script(std::string_view keys, const std::function<void()>& screen) {
-    std::ofstream("keys.txt", std::ios::binary) << keys;
-    std::remove("outcome.bin");
-    std::remove("sounds.txt");
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        platform::HostOptions o;
-        o.headless = true;
-        o.keys_file = "keys.txt";
-        o.sound_log_file = "sounds.txt";
-        if (platform::host_start(o) != platform::HostStart::ok) ::_exit(3);
-        g_texts.clear();
-        try {
-            screen();
-        } catch (const platform::QuitRequested&) {
-            // The script ran out: the program's end, without a result.
-            editor::write_recovery_file();
-            gfx::close_graphics();
-            platform::host_finish();
-            ::_exit(0);
-        }
-        platform::host_finish();
-        std::ofstream out("outcome.bin", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&data::definitions), sizeof data::definitions);
-        out.write(reinterpret_cast<const char*>(platform::screen().pixels),
-                  sizeof platform::screen().pixels);
-        const int16_t values[] = {editor::edit_changed, editor::editor_menu_cursor,
-                                  editor::password_failures};
-        out.write(reinterpret_cast<const char*>(values), sizeof values);
-        for (const auto& t : g_texts)
-            if (!t.empty()) out << t << '\n';
-        out.close();
-        ::_exit(0);
-    }
     Outcome r;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    std::istringstream sounds(slurp("sounds.txt"));
-    for (std::string t, hz; sounds >> t >> hz;) r.sounds.push_back(hz);
-    const std::string bin = slurp("outcome.bin");
-    constexpr size_t screen_bytes = 640 * 480;
-    constexpr size_t head = sizeof(data::DefinitionArea) + screen_bytes + 3 * sizeof(int16_t);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bin.size() < head) {
-        r.pixels.assign(screen_bytes, 0);
+    g_sounds.clear();
+    platform::set_tone_observer(
+        [](unsigned hz) { g_sounds.push_back(hz ? std::to_string(hz) : "off"); });
+    start_script(keys);
+    g_texts.clear();
+    try {
+        screen();
+        r.returned = true;
+    } catch (const ScriptEnded&) {}
+    platform::stop_test_script();
+    platform::set_tone_observer(nullptr);
+    r.sounds = g_sounds;
+    if (!r.returned) {
+        r.pixels.assign(640 * 480, 0);
         return r;
     }
-    r.returned = true;
-    std::memcpy(&r.definitions, bin.data(), sizeof r.definitions);
-    r.pixels.assign(bin.begin() + sizeof r.definitions,
-                    bin.begin() + sizeof r.definitions + screen_bytes);
-    int16_t values[3];
-    std::memcpy(values, bin.data() + sizeof r.definitions + screen_bytes, sizeof values);
-    r.edit_changed = values[0];
-    r.menu_cursor = values[1];
-    r.password_failures = values[2];
-    std::istringstream lines(bin.substr(head));
-    for (std::string line; std::getline(lines, line);) r.texts.push_back(line);
+    r.definitions = data::definitions;
+    const auto& p = platform::screen().pixels;
+    r.pixels.assign(&p[0][0], &p[0][0] + sizeof p);
+    r.edit_changed = editor::edit_changed;
+    r.menu_cursor = editor::editor_menu_cursor;
+    r.password_failures = editor::password_failures;
+    r.texts = recorded_texts();
     return r;
 }
 
 class EditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        start_console_once(); // as the program starts it
-        reset_console();
-        input::composition = input::EMPTY_SYLLABLE;
+        start_console(); // as the program starts it
         input::hangul_mode = 0;
         widgets::set_field_colours(15, 1, 14, 4);
-        std::memset(&data::data_image, 0, sizeof data::data_image);
-        std::memset(&data::definitions, 0, sizeof data::definitions);
-        // A new data file's place records are made from the place buffer.
-        std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
-        editor::edit_changed = 0;
-        editor::editor_menu_cursor = 0;
-        editor::password_failures = 0;
-        common::srand(1);
         g_texts.clear();
         console::set_transcript_sink(&TEXT_RECORDER);
         ::alarm(60); // a screen waiting on an empty buffer would wait forever
     }
     void TearDown() override {
         ::alarm(0);
-        console::set_transcript_sink(nullptr);
         EXPECT_EQ(platform::key_buffer_size(), 0) << "keys left unread";
-        platform::clear_key_buffer();
     }
 
     // The program's own default data file in the working folder, loaded.

@@ -133,6 +133,7 @@ TEST_F(EventEditor, FlagsFlipBetweenZeroAndOne) {
         for (auto [stored, once, twice] : {std::tuple{0, 1, 0}, {1, 0, 1}, {6, 1, 0}, {7, 0, 1}}) {
             place().*c.flag = static_cast<uint8_t>(stored);
             EXPECT_EQ(edit(downs(c.line) + "<Enter>").place.*c.flag, once) << c.line << stored;
+            place().*c.flag = static_cast<uint8_t>(stored); // the run left its flip behind
             EXPECT_EQ(edit(downs(c.line) + "<Enter><Enter>").place.*c.flag, twice) << c.line;
         }
         place().*c.flag = 0;

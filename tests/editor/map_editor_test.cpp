@@ -217,7 +217,7 @@ TEST_F(MapEditorTest, TheListPositionSurvivesLeavingButTheCursorStartsAgain) {
 TEST_F(MapEditorTest, TabEditsThePlaceNameOfTheCursorCell) {
     defs().place_names[0].assign("home");
     keys({KEY_RIGHT, KEY_TAB});
-    type("hut");
+    type_letters("hut");
     run_editor_with({KEY_ENTER});
     EXPECT_EQ(defs().place_names[1].view(), "hut");
     EXPECT_EQ(defs().place_names[0].view(), "home");

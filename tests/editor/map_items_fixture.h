@@ -1,5 +1,5 @@
-// The screen and console as the program starts them, empty definitions, the
-// editor's run-long values at their start, keys fed into the buffer as the
+// The screen and console as the program starts them (the reset before each
+// test empties the definitions and the editor's run-long values), keys fed into the buffer as the
 // keyboard would give them, and letters typed as themselves (English input).
 #pragma once
 
@@ -38,26 +38,15 @@ inline platform::KeyPress press(int code) {
 inline void keys(std::initializer_list<int> codes) {
     for (int c : codes) platform::push_key(press(c));
 }
-inline void type(const std::string& text) {
+inline void type_letters(const std::string& text) {
     for (unsigned char c : text) platform::push_key(press(c));
-}
-
-inline std::string jo(const std::string& utf8) {
-    return common::utf8_to_johab(utf8);
 }
 
 class MapItemsTest : public WidgetTest {
   protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        std::memset(&data::definitions, 0, sizeof data::definitions);
-        editor::edit_changed = 0;
-        editor::placement_top = 0;
         input::hangul_mode = 0;
-    }
-    void TearDown() override {
-        input::hangul_mode = 1;
-        WidgetTest::TearDown();
     }
     static data::DefinitionArea& defs() { return data::definitions; }
 };

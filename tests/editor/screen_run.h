@@ -12,12 +12,9 @@
 
 #include "data/globals.h"
 #include "editor_fixture.h"
-#include "scenario/play_game.h"
+#include "support/png.h"
 
 namespace editor_test {
-
-using play_scenario::read_shot;
-using play_scenario::Shot;
 
 struct ScreenRun {
     Outcome outcome;
@@ -26,24 +23,16 @@ struct ScreenRun {
     std::string extra;
 };
 
-// `extra` is called in the child after the screen and returns bytes to hand back.
+// `extra` is called after the screen and returns bytes to hand back.
 inline ScreenRun run_screen(std::string_view keys, const std::function<void()>& screen,
                             const std::function<std::string()>& extra = {}) {
     ScreenRun r;
-    std::remove("image.bin");
-    r.outcome = run_on_script(keys, [&] {
-        screen();
-        std::ofstream out("image.bin", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&data::data_image), sizeof data::data_image);
-        out.write(reinterpret_cast<const char*>(&data::place_buffer), sizeof data::place_buffer);
-        if (extra) out << extra();
-    });
-    const std::string bin = slurp("image.bin");
-    constexpr size_t head = sizeof(data::DataImage) + sizeof(data::PlaceRecord);
-    if (!r.outcome.returned || bin.size() < head) return r;
-    r.image.assign(bin.begin(), bin.begin() + sizeof(data::DataImage));
-    std::memcpy(&r.place, bin.data() + sizeof(data::DataImage), sizeof r.place);
-    r.extra = bin.substr(head);
+    r.outcome = run_on_script(keys, screen);
+    if (!r.outcome.returned) return r;
+    const auto* image = reinterpret_cast<const uint8_t*>(&data::data_image);
+    r.image.assign(image, image + sizeof data::data_image);
+    r.place = data::place_buffer;
+    if (extra) r.extra = extra();
     return r;
 }
 

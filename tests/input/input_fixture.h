@@ -22,6 +22,7 @@
 #include "input/line_editor.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
+#include "support/reset_layers.h"
 
 namespace input_test {
 
@@ -101,38 +102,25 @@ inline void type(std::string_view script, bool caps = false) {
 
 class InputTest : public ::testing::Test {
   protected:
+    // Also called again by a table test for each case.
     void SetUp() override {
+        test_support::reset_through_input();
         // A read on an empty key buffer waits for ever: end the run instead.
         ::alarm(20);
         gfx::GraphicsDevice& dev = gfx::graphics_device();
         dev.device_kind = gfx::DEVICE_VGA;
         dev.max_x = 639;
         dev.max_y = 479;
-        console::reset_device_ops();
         console::register_all_device_ops();
         console::select_device_kind_all(gfx::DEVICE_EGA);
-        while (console::window_stack_depth() > 0) console::pop_window();
         console::create_base_window(639, 479);
-        console::reset_glyph_attributes();
         console::current_window().put_single = record_single;
         console::current_window().put_double = record_double;
         for (auto& row : g_cells)
             for (auto& c : row) c = ' ';
         g_draws.clear();
-        gfx::get_last_error();
-
-        platform::clear_key_buffer();
-        platform::set_toggle_flags(0);
-        input::composition = input::EMPTY_SYLLABLE;
-        input::undo_history = {};
-        input::hangul_mode = 1;
-        input::insert_mode = 1;
-        input::key_queue = {};
     }
-    void TearDown() override {
-        platform::clear_key_buffer();
-        ::alarm(0);
-    }
+    void TearDown() override { ::alarm(0); }
 };
 
 } // namespace input_test

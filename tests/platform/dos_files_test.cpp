@@ -9,9 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "test_dir.h"
+#include "support/test_dir.h"
 
 using namespace platform;
+using test_support::TestDir;
 
 namespace {
 

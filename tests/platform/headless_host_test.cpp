@@ -11,9 +11,11 @@
 #include "platform/speaker.h"
 #include "platform/surface.h"
 #include "platform/transcript.h"
-#include "test_dir.h"
+#include "support/keys.h"
+#include "support/test_dir.h"
 
 using namespace platform;
+using test_support::TestDir;
 
 namespace {
 
@@ -165,7 +167,7 @@ TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
 
 namespace {
 
-struct ScriptEnded {};
+using test_support::ScriptEnded;
 
 TEST(TestScript, FeedsKeysOnlyWhenAskedAndReportsTheEnd) {
     ASSERT_TRUE(start_test_script("ab<Enter>", [] { throw ScriptEnded{}; }));

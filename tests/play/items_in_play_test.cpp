@@ -11,9 +11,9 @@ using play_test::g_text;
 
 // Keys from a script that enter only when the program asks for one; asking
 // after the script is used up ends the test's run of the screen.
-struct ScriptEnded {};
+using test_support::ScriptEnded;
 void keys(std::string_view script) {
-    ASSERT_TRUE(platform::start_test_script(script, [] { throw ScriptEnded{}; })) << script;
+    test_support::start_script(script);
 }
 
 // Words typed on the 2-beolsik layout.
@@ -29,10 +29,6 @@ class Items : public play_test::PlayTest {
   protected:
     static constexpr int HERB_ITEM = 0, HIDDEN = 1, BREAD_ITEM = 10, KNIFE_ITEM = 20,
                          SWORD_ITEM = 21, SHIELD_ITEM = 30;
-    void TearDown() override {
-        platform::stop_test_script();
-        PlayTest::TearDown();
-    }
     void SetUp() override {
         PlayTest::SetUp();
         name_item(HERB_ITEM, "약초");

@@ -1,6 +1,7 @@
 // Play mode on a bare console: the base window over the 640 x 480 screen with
 // the built-in fonts, console text collected as UTF-8, every global record of
-// the game zeroed, and helpers that build a small game in memory.
+// the game as the reset before each test left it (zero), places without
+// items, and helpers that build a small game in memory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,8 +30,12 @@
 #include "platform/surface.h"
 #include "play/play_screen.h"
 #include "play/runtime_state.h"
+#include "support/keys.h"
+#include "support/text.h"
 
 namespace play_test {
+
+using namespace test_support;
 
 inline std::string g_text; // console text in UTF-8; "|" marks a positioned text
 
@@ -38,23 +43,12 @@ inline const console::TranscriptSink COLLECTING_SINK{
     [](const char* s, std::size_t n) { g_text += common::johab_to_utf8(s, n); },
     [] { g_text += '|'; }};
 
-inline std::string jo(std::string_view utf8) {
-    return common::utf8_to_johab(utf8);
-}
-
 inline uint8_t pixel(int x, int y) {
     return platform::screen().pixels[y][x];
 }
 
 inline int place_of(int column, int row) {
     return column + 20 * row;
-}
-
-// Keys in the notation of the headless key script, put into the key buffer.
-inline void type(std::string_view script) {
-    platform::ScriptParse p = platform::parse_key_script(script);
-    ASSERT_EQ(p.bad_token, "") << script;
-    for (const auto& e : p.events) platform::push_key(e.key);
 }
 
 class PlayTest : public ::testing::Test {
@@ -65,31 +59,17 @@ class PlayTest : public ::testing::Test {
         dev.max_x = 639;
         dev.max_y = 479;
         dev.graphics_on = 1;
-        console::reset_device_ops();
         console::register_all_device_ops();
         console::select_device_kind_all(gfx::DEVICE_EGA);
-        while (console::window_stack_depth() > 0) console::pop_window();
         console::create_base_window(639, 479);
-        console::reset_glyph_attributes();
         console::set_hangul_font(&console::BUILTIN_HANGUL_FONT);
         console::set_ascii_font(console::BUILTIN_ASCII_FONT);
         console::set_window_scrolling(1);
         console::set_window_cells(play::MESSAGE_LEFT, play::MESSAGE_TOP, play::MESSAGE_RIGHT,
                                   play::MESSAGE_BOTTOM);
-        std::memset(platform::screen().pixels, 0, sizeof platform::screen().pixels);
         g_text.clear();
         console::set_transcript_sink(&COLLECTING_SINK);
 
-        platform::clear_key_buffer();
-        input::composition = input::EMPTY_SYLLABLE;
-        input::undo_history = {};
-        input::hangul_mode = 1;
-        input::key_queue = {};
-
-        std::memset(&data::data_image, 0, sizeof data::data_image);
-        std::memset(&data::definitions, 0, sizeof data::definitions);
-        std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
-        std::memset(&data::play_state, 0, sizeof data::play_state);
         std::memset(data::definitions.place_need_items, 0xFF,
                     sizeof data::definitions.place_need_items);
         for (int p = 0; p < data::PLACE_COUNT; ++p) {
@@ -103,17 +83,6 @@ class PlayTest : public ::testing::Test {
         data::play_state.satiety = 100;
         data::play_state.stamina = 10;
         data::play_state.stamina_limit = 10;
-
-        play::game_cleared = play::game_over = false;
-        play::history_index = 0;
-        std::memset(play::command_history, 0, sizeof play::command_history);
-        std::memset(play::command_line, 0, sizeof play::command_line);
-        std::memset(play::exits, 0, sizeof play::exits);
-        common::srand(1);
-    }
-    void TearDown() override {
-        console::set_transcript_sink(nullptr);
-        platform::clear_key_buffer();
     }
 
     // --- building a game ---------------------------------------------------

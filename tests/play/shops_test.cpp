@@ -14,9 +14,9 @@ using play_test::g_text;
 
 // Keys from a script that enter only when the program asks for one; asking
 // after the script is used up ends the test's run of the screen.
-struct ScriptEnded {};
+using test_support::ScriptEnded;
 void keys(std::string_view script) {
-    ASSERT_TRUE(platform::start_test_script(script, [] { throw ScriptEnded{}; })) << script;
+    test_support::start_script(script);
 }
 
 // Words typed on the 2-beolsik layout.
@@ -37,10 +37,6 @@ class Shops : public play_test::PlayTest {
   protected:
     static constexpr int HERE = 4 + 20 * 3;
     static constexpr int HERB_ITEM = 2, BREAD_ITEM = 13;
-    void TearDown() override {
-        platform::stop_test_script();
-        PlayTest::TearDown();
-    }
     void SetUp() override {
         PlayTest::SetUp();
         hero_at(4, 3);

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "run_program.h"
-#include "test_dir.h"
+#include "support/test_dir.h"
+
+using test_support::TestDir;
 
 namespace {
 

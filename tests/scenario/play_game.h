@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,13 +16,17 @@
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "run_program.h"
-#include "test_dir.h"
+#include "support/png.h"
+#include "support/test_dir.h"
+#include "support/text.h"
 
 namespace play_scenario {
 
-inline std::string jo(std::string_view utf8) {
-    return common::utf8_to_johab(utf8);
-}
+using test_support::jo;
+using test_support::read_file;
+using test_support::read_shot;
+using test_support::Shot;
+using test_support::TestDir;
 
 inline int place_of(int column, int row) {
     return column + 20 * row;
@@ -63,11 +66,6 @@ class GameFile {
     }
 };
 
-inline std::string read_file(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The transcript without the status panel's numbers, which are redrawn on
 // every tick of the play loop.
 inline std::string story(const std::string& transcript) {
@@ -104,38 +102,6 @@ inline size_t count_of(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
-}
-
-// The colour numbers of an indexed 640 x 480 screenshot, row by row.
-struct Shot {
-    std::vector<uint8_t> pixels;
-    int at(int x, int y) const {
-        return pixels.empty() ? -1 : pixels[static_cast<size_t>(y) * 640 + x];
-    }
-};
-
-inline Shot read_shot(const std::string& name) {
-    Shot shot;
-    FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f) return shot;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        shot.pixels.clear();
-        return shot;
-    }
-    png_init_io(png, f);
-    png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
-    if (png_get_image_width(png, info) == 640 && png_get_image_height(png, info) == 480) {
-        png_bytepp rows = png_get_rows(png, info);
-        shot.pixels.resize(640 * 480);
-        for (int y = 0; y < 480; ++y) std::memcpy(&shot.pixels[y * 640u], rows[y], 640);
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return shot;
 }
 
 // Runs the game from the main menu: Enter chooses play, then the keys.

@@ -1,6 +1,6 @@
 #include "widgets/file_dialog.h"
 
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "widget_fixture.h"
 
 using namespace widget_test;

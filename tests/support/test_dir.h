@@ -10,6 +10,16 @@
 #include <sstream>
 #include <string>
 
+namespace test_support {
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string read_file(const std::filesystem::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 struct TestDir {
     std::filesystem::path path;
     std::filesystem::path previous;
@@ -31,10 +41,7 @@ struct TestDir {
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path / name, std::ios::binary) << bytes;
     }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path / name, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string read(const std::string& name) const { return read_file(path / name); }
 };
+
+} // namespace test_support

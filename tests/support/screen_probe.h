@@ -10,6 +10,8 @@
 #include "console/text_window.h"
 #include "platform/surface.h"
 
+namespace test_support {
+
 using Screen = std::vector<uint8_t>;
 inline Screen snapshot() {
     const auto& p = platform::screen().pixels;
@@ -41,3 +43,5 @@ inline std::vector<std::string> recorded_texts() {
         if (!t.empty()) out.push_back(t);
     return out;
 }
+
+} // namespace test_support

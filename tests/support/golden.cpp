@@ -1,0 +1,81 @@
+#include "support/golden.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "support/png.h"
+
+namespace test_support {
+
+namespace {
+
+bool updating() {
+    const char* v = std::getenv("GLIMMORE_UPDATE_GOLDEN");
+    return v != nullptr && std::strcmp(v, "1") == 0;
+}
+
+std::filesystem::path golden_path(const std::string& name) {
+    return std::filesystem::path(GLIMMORE_GOLDEN_DIR) / (name + ".png");
+}
+
+std::filesystem::path actual_path(const std::string& name) {
+    return std::filesystem::path(GLIMMORE_GOLDEN_ACTUAL_DIR) / (name + ".png");
+}
+
+bool write_png(const std::filesystem::path& path, const platform::Surface& surface) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return platform::write_screenshot_png(path.c_str(), surface);
+}
+
+} // namespace
+
+::testing::AssertionResult matches_golden(const std::string& name,
+                                          const platform::Surface& surface) {
+    const std::filesystem::path golden = golden_path(name);
+    if (updating()) {
+        if (!write_png(golden, surface))
+            return ::testing::AssertionFailure() << "cannot write " << golden;
+        return ::testing::AssertionSuccess() << "wrote " << golden;
+    }
+    const Shot expected = read_shot(golden);
+    long differing = 0;
+    int first_x = -1, first_y = -1;
+    if (!expected.pixels.empty()) {
+        for (int y = 0; y < platform::SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < platform::SCREEN_WIDTH; ++x)
+                if (surface.pixels[y][x] != expected.at(x, y) && differing++ == 0) {
+                    first_x = x;
+                    first_y = y;
+                }
+        if (differing == 0) return ::testing::AssertionSuccess();
+    }
+    const std::filesystem::path actual = actual_path(name);
+    const bool written = write_png(actual, surface);
+    auto failure = ::testing::AssertionFailure();
+    if (expected.pixels.empty())
+        failure << "no golden image " << golden
+                << " (run with GLIMMORE_UPDATE_GOLDEN=1 to make it)";
+    else
+        failure << differing << " pixels differ from " << golden << ", the first at (" << first_x
+                << "," << first_y << "): " << int{surface.pixels[first_y][first_x]}
+                << " instead of " << expected.at(first_x, first_y);
+    if (written)
+        failure << "; the actual screen is in " << actual;
+    else
+        failure << "; cannot write " << actual;
+    return failure;
+}
+
+::testing::AssertionResult matches_golden(const std::string& name,
+                                          const std::vector<uint8_t>& pixels) {
+    if (pixels.size() != sizeof(platform::Surface))
+        return ::testing::AssertionFailure() << "no screen to compare with " << golden_path(name);
+    auto surface = std::make_unique<platform::Surface>();
+    std::memcpy(surface->pixels, pixels.data(), sizeof surface->pixels);
+    return matches_golden(name, *surface);
+}
+
+} // namespace test_support
