@@ -199,29 +199,24 @@ class RecoveryFile : public EditorMenu {
   protected:
     void SetUp() override {
         EditorMenu::SetUp();
-        GTEST_FLAG_SET(death_test_style, "fast"); // the child stays in the test's folder
-        std::ofstream("keys.txt") << "";
         data::definitions.hero_name.assign("UNSAVED");
         data::data_image.blocks[data::PICTURE_BLOCK][7] = 0x5A; // an edited picture
     }
-    static void close_window_in_make_mode(int16_t changed) {
-        platform::HostOptions o;
-        o.headless = true;
-        o.keys_file = "keys.txt"; // used up at the first key the menu asks for
-        platform::host_start(o);
+    // What the program's end does after the close unwound; returns its message.
+    static std::string close_window_in_make_mode(int16_t changed) {
+        // Used up at the first key the menu asks for, as a close there.
+        EXPECT_TRUE(platform::start_test_script(""));
         editor::edit_changed = changed;
-        try {
-            editor::run_editor();
-        } catch (const platform::QuitRequested&) {
-            editor::write_recovery_file();
-            std::exit(0);
-        }
-        std::exit(4);
+        EXPECT_THROW(editor::run_editor(), platform::QuitRequested);
+        EXPECT_TRUE(editor::make_mode_active());
+        ::testing::internal::CaptureStderr();
+        editor::write_recovery_file();
+        return ::testing::internal::GetCapturedStderr();
     }
 };
 
 TEST_F(RecoveryFile, UnsavedChangesGoToTheRecoveryFileAndNeverToTheDataFile) {
-    EXPECT_EXIT(close_window_in_make_mode(1), ::testing::ExitedWithCode(0), "GLIMMORE\\.REC");
+    EXPECT_NE(close_window_in_make_mode(1).find("GLIMMORE.REC"), std::string::npos);
     const std::string rec = slurp(editor::RECOVERY_FILE_NAME);
     ASSERT_EQ(rec.size(), data::DATA_FILE_SIZE);
     data::DefinitionArea d{};
@@ -234,7 +229,7 @@ TEST_F(RecoveryFile, UnsavedChangesGoToTheRecoveryFileAndNeverToTheDataFile) {
 }
 
 TEST_F(RecoveryFile, NothingIsWrittenWithoutChangesOrOutsideMakeMode) {
-    EXPECT_EXIT(close_window_in_make_mode(0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(close_window_in_make_mode(0), "");
     EXPECT_FALSE(std::filesystem::exists(editor::RECOVERY_FILE_NAME));
     editor::set_make_mode_active(true);
     editor::set_make_mode_active(false);
