@@ -12,7 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "test_dir.h"
+#include "support/test_dir.h"
 
 using namespace platform;
 
@@ -25,7 +25,7 @@ class WindowHost : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override { host_finish(); }
-    TestDir dir;
+    test_support::TestDir dir;
 };
 
 constexpr int RUN_MS = 400;
