@@ -483,6 +483,7 @@ void reset_host() {
     if (h.sound_log) std::fclose(h.sound_log);
     if (h.window_open) window::close();
     h = Host{};
+    g_title_source = nullptr;
 }
 } // namespace detail
 
