@@ -1,6 +1,6 @@
 // The command line: every command has its --help from the table, mistakes
 // in the command line are usage errors (status 2).
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool_fixture.h"
 
 using namespace tool_test;

@@ -6,7 +6,7 @@
 #include "data/data_file.h"
 #include "data/edit_password.h"
 #include "data/globals.h"
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool/tool_files.h"
 #include "tool_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "data/definition_area.h"
 #include "data/edit_password.h"
 #include "data/place_record.h"
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool_fixture.h"
 
 using namespace tool_test;

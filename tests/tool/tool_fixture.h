@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "data/data_image.h"
+#include "support/test_dir.h"
 #include "tool/command_table.h"
 #include "tool/game_json.h"
 #include "tool/json_file.h"
 
 namespace tool_test {
+
+using test_support::TestDir;
 
 using Image = data::DataImage;
 using Bytes = std::vector<uint8_t>;
