@@ -45,3 +45,5 @@ struct TestDir {
 };
 
 } // namespace test_support
+
+using test_support::TestDir;

@@ -5,7 +5,7 @@
 #include "common/johab.h"
 #include "data/definition_area.h"
 #include "data/edit_password.h"
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool/game_diff.h"
 #include "tool_fixture.h"
 

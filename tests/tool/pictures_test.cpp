@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool/indexed_png.h"
 #include "tool_fixture.h"
 

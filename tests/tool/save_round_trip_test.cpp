@@ -7,7 +7,7 @@
 #include "data/globals.h"
 #include "data/play_state.h"
 #include "data/save_game_file.h"
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool/save_json.h"
 #include "tool/tool_files.h"
 #include "tool_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool_fixture.h"
 #include "write_faults.h"
 
