@@ -94,6 +94,25 @@ TEST_F(MapEventEditor, TheCellMenuEditsTheConditionsOfTheCellChosen) {
         EXPECT_TRUE(o.shows(text)) << text;
 }
 
+TEST_F(MapEventEditor, EachKeyOnTheTriggerLineFlipsItBetweenArrivalAndUse) {
+    struct Case {
+        uint8_t stored;
+        int flips;
+        uint8_t result;
+    } cases[] = {
+        {0, 1, 1}, {0, 2, 0}, {1, 1, 0}, {1, 2, 1},
+        {1, 3, 0}, {6, 1, 1}, {7, 1, 0}, // a byte from a foreign file: its low bit after the flip
+    };
+    for (const Case& c : cases) {
+        data::definitions.place_trigger[0] = c.stored;
+        // The first cell's menu, its trigger line, the flips, Enter; leave.
+        const ScreenRun r = edit("<Enter><Down><Down><Enter>" + repeat("x", c.flips) +
+                                 "<Enter><Down><Down><Down><Enter>");
+        EXPECT_EQ(r.outcome.definitions.place_trigger[0], c.result)
+            << int{c.stored} << " flipped " << c.flips;
+    }
+}
+
 TEST_F(MapEventEditor, TheEventIsStoredWhenTheMenuIsLeftAfterOneMoreKey) {
     // Event editor: money gain 7, ESC; Enter is the extra key, then leave.
     const ScreenRun r = edit("<Right><Enter><Down><Down><Down><Down><Enter>"

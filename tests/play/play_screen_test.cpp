@@ -150,4 +150,24 @@ TEST_F(PlayScreen, RespawningBringsBackOnlyKindsThatComeBack) {
     EXPECT_EQ(data::play_state.enemies[3].alive, 0);
 }
 
+// One chance in (speed + 1) per command: counted over a thousand commands,
+// so that odds off by one (one in speed, one in speed + 2) fall outside.
+TEST_F(PlayScreen, DefeatedEnemiesComeBackWithOneChanceInTheRespawnSpeedPlusOne) {
+    data::definitions.enemy_respawns[2] = 1;
+    struct Case {
+        int speed, fewest, most; // of 1000
+    } cases[] = {{0, 1000, 1000}, {1, 450, 600}, {3, 215, 285}, {5, 135, 180}};
+    for (const Case& c : cases) {
+        data::definitions.game_speeds[data::SPEED_ENEMY_RESPAWN] = static_cast<int16_t>(c.speed);
+        int back = 0;
+        for (int i = 0; i < 1000; ++i) {
+            enemy(0, 2, 1, 1, 0);
+            respawn_enemies();
+            back += data::play_state.enemies[0].alive;
+        }
+        EXPECT_GE(back, c.fewest) << "speed " << c.speed;
+        EXPECT_LE(back, c.most) << "speed " << c.speed;
+    }
+}
+
 } // namespace
