@@ -8,6 +8,7 @@
 #include "editor/editor_screens.h"
 #include "editor/map_event_editor.h"
 #include "screen_run.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_F(MapEventEditor, TheStatusLineFollowsTheCursorWithinTheMap) {
     EXPECT_EQ(o.edit_changed, 0) << "moving changes nothing";
 
     const Shot a = read_shot("a.png");
+    EXPECT_TRUE(test_support::matches_golden("map_event_editor", a.pixels));
     EXPECT_EQ(a.at(98, 104), 15) << "the cursor around the first cell";
     EXPECT_EQ(a.at(103, 103), 10) << "a path in the overview";
     EXPECT_EQ(a.at(113, 103), 4) << "a wall";

@@ -4,6 +4,7 @@
 
 #include "common/banner.h"
 #include "play_game.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST_F(MainMenu, StartsInAnEmptyFolderWithTheFrameAndTheFirstItem) {
     EXPECT_FALSE(std::filesystem::exists(data::DATA_FILE_NAME)); // only play and make read it
     const Shot s = read_shot("menu.png");
     ASSERT_FALSE(s.pixels.empty());
+    EXPECT_TRUE(test_support::matches_golden("main_menu", s.pixels));
     EXPECT_EQ(s.at(600, 10), 7);   // banner bar
     EXPECT_EQ(s.at(600, 21), 0);   // black rule under it
     EXPECT_EQ(s.at(100, 150), 1);  // blue screen

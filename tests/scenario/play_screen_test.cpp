@@ -1,5 +1,6 @@
 // The play screen as the player sees it.
 #include "play_game.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST_F(PlayScreenShot, EveryBoxLabelValueAndTheCompassStandWhereTheyBelong) {
     EXPECT_EQ(p.run.status, 0) << p.run.err;
     const Shot s = read_shot("play.png");
     ASSERT_FALSE(s.pixels.empty());
+    EXPECT_TRUE(test_support::matches_golden("play_screen", s.pixels));
 
     struct Box {
         const char* name;
