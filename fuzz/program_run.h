@@ -27,35 +27,16 @@
 #include "play/runtime_state.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "shell/reset_state.h"
 #include "work_folder.h"
 
 namespace fuzz_run {
 
 // What a fresh process starts with, for the state the program keeps between
 // the runs of one process.
+// Everything back as at program load, so each input runs as in a fresh process.
 inline void reset_program_state() {
-    std::memset(&data::data_image, 0, sizeof data::data_image);
-    std::memset(&data::definitions, 0, sizeof data::definitions);
-    std::memset(&data::place_buffer, 0, sizeof data::place_buffer);
-    std::memset(&data::play_state, 0, sizeof data::play_state);
-    editor::edit_changed = 0;
-    editor::editor_menu_cursor = 0;
-    editor::password_failures = 0;
-    shell::main_menu_choice = 0;
-    play::game_cleared = play::game_over = false;
-    play::history_index = 0;
-    std::memset(play::command_history, 0, sizeof play::command_history);
-    std::memset(play::command_line, 0, sizeof play::command_line);
-    std::memset(play::save_path, 0, sizeof play::save_path);
-    std::memset(play::exits, 0, sizeof play::exits);
-    input::composition = input::EMPTY_SYLLABLE;
-    input::undo_history = {};
-    input::hangul_mode = 1;
-    input::key_queue = {};
-    input::insert_mode = 1;
-    while (console::window_stack_depth() > 0) console::pop_window();
-    console::reset_glyph_attributes();
-    platform::clear_key_buffer();
+    shell::reset_state();
 }
 
 // Runs the program from its main menu on the key script.
