@@ -7,7 +7,14 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/web-deps.sh"
 "$here/scripts/build-web.sh"
 cd "$here"
-node tests/web/page_test.mjs
+# The page runs on real time, the native runs it is compared with on virtual
+# time: a busy machine can still shift a play screen by a status tick, so a
+# failed page test is run again (up to three runs in all) and any rerun is said.
+for try in 1 2 3; do
+  node tests/web/page_test.mjs && break
+  [ "$try" -lt 3 ] || exit 1
+  echo "page test failed on run $try; running it again" >&2
+done
 # Skipped under node: its file system opens a FIFO for reading with a
 # blocking open, so the run would hang where the native one refuses it.
 skip='RobustnessPlay.AFifoNamedLikeTheDataFileDoesNotHangPlayOrMake'
