@@ -8,21 +8,6 @@ namespace {
 
 using namespace play_scenario;
 
-// glimmore-tool is built beside glimmore.
-ProgramRun run_tool(const std::vector<std::string>& args) {
-    ProgramRun r;
-    const char* program = std::getenv("GLIMMORE_BIN");
-    if (!program) return r;
-    const std::string bin = std::filesystem::path(program).replace_filename("glimmore-tool");
-    std::string cmd = shell_quote(bin);
-    for (const auto& a : args) cmd += " " + shell_quote(a);
-    cmd += " 2>tool-err.txt";
-    const int st = std::system(cmd.c_str());
-    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
-    r.err = read_file("tool-err.txt");
-    return r;
-}
-
 TEST(HandwrittenGame, ImportedAndPlayedToTheEnding) {
     ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
     TestDir dir;

@@ -1,5 +1,6 @@
-// Runs the glimmore binary (path in GLIMMORE_BIN) and collects its exit
-// status and standard error.
+// Runs the glimmore binary (path in GLIMMORE_BIN), or glimmore-tool built
+// beside it, and collects its exit status, standard output and standard
+// error.
 #pragma once
 
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,10 +25,8 @@ inline std::string shell_quote(const std::string& s) {
     return q + "'";
 }
 
-inline ProgramRun run_glimmore(const std::vector<std::string>& args) {
-    const char* bin = std::getenv("GLIMMORE_BIN");
+inline ProgramRun run_program(const std::string& bin, const std::vector<std::string>& args) {
     ProgramRun r;
-    if (!bin) return r;
     std::string cmd = shell_quote(bin);
     for (const auto& a : args) cmd += " " + shell_quote(a);
     char errfile[] = "/tmp/glimmore-err-XXXXXX";
@@ -45,6 +45,18 @@ inline ProgramRun run_glimmore(const std::vector<std::string>& args) {
     r.err.assign(std::istreambuf_iterator<char>(in), {});
     std::remove(errfile);
     return r;
+}
+
+inline ProgramRun run_glimmore(const std::vector<std::string>& args) {
+    const char* bin = std::getenv("GLIMMORE_BIN");
+    if (!bin) return {};
+    return run_program(bin, args);
+}
+
+inline ProgramRun run_tool(const std::vector<std::string>& args) {
+    const char* program = std::getenv("GLIMMORE_BIN");
+    if (!program) return {};
+    return run_program(std::filesystem::path(program).replace_filename("glimmore-tool"), args);
 }
 
 // A headless run from a key script in the test's folder.

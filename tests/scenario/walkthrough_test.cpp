@@ -13,20 +13,6 @@ namespace {
 
 using namespace play_scenario;
 
-ProgramRun run_tool(const std::vector<std::string>& args) {
-    ProgramRun r;
-    const char* program = std::getenv("GLIMMORE_BIN");
-    if (!program) return r;
-    const std::string bin = std::filesystem::path(program).replace_filename("glimmore-tool");
-    std::string cmd = shell_quote(bin);
-    for (const auto& a : args) cmd += " " + shell_quote(a);
-    cmd += " >tool-out.txt 2>tool-err.txt";
-    const int st = std::system(cmd.c_str());
-    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
-    r.err = read_file("tool-err.txt");
-    return r;
-}
-
 // (1,1) 마을 -> (2,1) 곰의 굴, where a bear that stands still drops the key
 // -> (3,1) 성문 (needs the key, blocks) -> (4,1) 보물방 (clears).
 nlohmann::json bear_game() {
