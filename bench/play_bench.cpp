@@ -8,12 +8,7 @@
 #include <string>
 
 #include "common/random.h"
-#include "console/base_window.h"
-#include "console/device_ops.h"
-#include "console/font_data.h"
-#include "console/glyphs.h"
-#include "console/text_window.h"
-#include "gfx/graphics_device.h"
+#include "console/bare_console.h"
 #include "platform/host.h"
 #include "play/exits.h"
 #include "play/play_loop.h"
@@ -21,20 +16,6 @@
 #include "tools/games.h"
 
 namespace {
-
-void start_console() {
-    gfx::GraphicsDevice& dev = gfx::graphics_device();
-    dev.device_kind = gfx::DEVICE_VGA;
-    dev.max_x = 639;
-    dev.max_y = 479;
-    dev.graphics_on = 1;
-    console::register_all_device_ops();
-    console::select_device_kind_all(gfx::DEVICE_EGA);
-    console::create_base_window(639, 479);
-    console::set_hangul_font(&console::BUILTIN_HANGUL_FONT);
-    console::set_ascii_font(console::BUILTIN_ASCII_FONT);
-    console::set_window_scrolling(1);
-}
 
 // A game started at the play prompt, in a folder of its own; no key ever
 // comes, so every pass finds the keyboard empty.
@@ -45,7 +26,7 @@ void start_play(const char* kind) {
         dir = mkdtemp(tmpl);
     }
     if (::chdir(dir.c_str()) != 0) std::abort();
-    start_console();
+    console::start_bare_console();
     platform::start_test_script("<wait 2000000000>");
     platform::configure_clock(500, true, 1);
     bench_games::make_game(kind);

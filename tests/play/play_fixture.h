@@ -13,16 +13,10 @@
 
 #include "common/johab.h"
 #include "common/random.h"
-#include "console/base_window.h"
-#include "console/device_ops.h"
-#include "console/font_data.h"
-#include "console/glyph_attributes.h"
-#include "console/glyph_devices.h"
-#include "console/glyphs.h"
+#include "console/bare_console.h"
 #include "console/text_window.h"
 #include "data/data_file.h"
 #include "data/globals.h"
-#include "gfx/graphics_device.h"
 #include "input/hangul_automaton.h"
 #include "input/hangul_reader.h"
 #include "platform/key_script.h"
@@ -54,17 +48,7 @@ inline int place_of(int column, int row) {
 class PlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        gfx::GraphicsDevice& dev = gfx::graphics_device();
-        dev.device_kind = gfx::DEVICE_VGA;
-        dev.max_x = 639;
-        dev.max_y = 479;
-        dev.graphics_on = 1;
-        console::register_all_device_ops();
-        console::select_device_kind_all(gfx::DEVICE_EGA);
-        console::create_base_window(639, 479);
-        console::set_hangul_font(&console::BUILTIN_HANGUL_FONT);
-        console::set_ascii_font(console::BUILTIN_ASCII_FONT);
-        console::set_window_scrolling(1);
+        console::start_bare_console();
         console::set_window_cells(play::MESSAGE_LEFT, play::MESSAGE_TOP, play::MESSAGE_RIGHT,
                                   play::MESSAGE_BOTTOM);
         g_text.clear();
