@@ -109,11 +109,29 @@ void wander(int k) {
     }
 }
 
-void pick_fight() {
-    if (common::R(speed(data::SPEED_FIGHT_PICKING) + 1) != 0) return;
-    // Most passes find nobody alive at the hero's place: one branch-free look
-    // at each instance's place and life (three bytes in a row) settles that
-    // before any instance is looked at closely.
+namespace {
+
+// The last look that found nobody alive at the hero's place: the hero's
+// place and every instance as they were then. Nothing of that changed means
+// nobody is there still, for the price of one compare.
+struct NobodyHere {
+    bool valid = false;
+    int16_t column = 0, row = 0;
+    data::EnemyState enemies[data::ENEMY_INSTANCE_COUNT] = {};
+};
+
+NobodyHere g_nobody_here;
+
+bool nobody_here_as_before() {
+    const data::PlayState& s = data::play_state;
+    const NobodyHere& n = g_nobody_here;
+    return n.valid && n.column == s.column.get() && n.row == s.row.get() &&
+           std::memcmp(n.enemies, s.enemies, sizeof s.enemies) == 0;
+}
+
+// Whether any instance is alive at the hero's place, by its place and life
+// alone: one branch-free look at three bytes in a row per instance.
+bool someone_alive_here() {
     static_assert(offsetof(data::EnemyState, row) == offsetof(data::EnemyState, column) + 1 &&
                   offsetof(data::EnemyState, alive) == offsetof(data::EnemyState, column) + 2 &&
                   sizeof(data::EnemyState) >= offsetof(data::EnemyState, column) + 4);
@@ -126,7 +144,24 @@ void pick_fight() {
         std::memcpy(&place_and_life, &e.column, 4);
         someone_here |= (place_and_life & 0xFFFFFF) == here;
     }
-    if (!someone_here) return;
+    return someone_here != 0;
+}
+
+} // namespace
+
+void pick_fight() {
+    if (common::R(speed(data::SPEED_FIGHT_PICKING) + 1) != 0) return;
+    // Most passes find nobody alive at the hero's place, and nothing has
+    // moved since the pass before.
+    if (nobody_here_as_before()) return;
+    if (!someone_alive_here()) {
+        NobodyHere& n = g_nobody_here;
+        n.valid = true;
+        n.column = static_cast<int16_t>(data::play_state.column.get());
+        n.row = static_cast<int16_t>(data::play_state.row.get());
+        std::memcpy(n.enemies, data::play_state.enemies, sizeof n.enemies);
+        return;
+    }
     bool any = false;
     for (const data::EnemyState& e : data::play_state.enemies) {
         if (attacker(e)) {

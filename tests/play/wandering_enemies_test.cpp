@@ -182,4 +182,36 @@ TEST_F(Wandering, NoFightIsPickedWithoutAnAttackerHere) {
     EXPECT_EQ(g_text, "");
 }
 
+// A pass that finds nobody here is remembered; whatever then brings an
+// attacker to the hero must still start the fight on the next pass.
+TEST_F(Wandering, AnAttackerArrivingAfterAnEmptyPassPicksAFight) {
+    speeds(9999, 9999, 0);
+    data::definitions.enemy_picks_fights[0] = 1;
+    data::definitions.enemy_stamina[0] = 1;
+    data::definitions.game_speeds[data::SPEED_HIT_RATIO] = 1;
+    data::play_state.strength = 50;
+    data::play_state.agility = 1000;
+    const struct Case {
+        const char* name;
+        int column, alive, hero_column; // before the change
+        void (*change)();
+    } cases[] = {
+        {"the enemy walks in", 4, 1, 5, [] { first().column = 5; }},
+        {"the hero walks to it", 4, 1, 5, [] { hero_at(4, 5); }},
+        {"the enemy comes back", 5, 0, 5, [] { first().alive = 1; }},
+    };
+    for (const Case& c : cases) {
+        hero_at(c.hero_column, 5);
+        enemy(0, 0, c.column, 5, c.alive);
+        g_text.clear();
+        pick_fight();
+        ASSERT_EQ(g_text, "") << c.name;
+        c.change();
+        keys("<Space>");
+        pick_fight();
+        EXPECT_EQ(first().alive, 0) << c.name;
+        EXPECT_NE(g_text.find("도깨비 이(가) 체온이 낮아지며"), std::string::npos) << c.name;
+    }
+}
+
 } // namespace
