@@ -1,6 +1,5 @@
 #include "play/wandering_enemies.h"
 
-#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -129,21 +128,24 @@ bool nobody_here_as_before() {
            std::memcmp(n.enemies, s.enemies, sizeof s.enemies) == 0;
 }
 
+// A place and a life as one word, put together by value so that it means the
+// same on a host of either byte order. An instance's spare byte is passed too
+// and masked off: four neighbouring bytes make one load to the compiler.
+constexpr uint32_t place_and_life(int8_t column, int8_t row, uint8_t alive, uint8_t spare = 0) {
+    const uint32_t word = static_cast<uint8_t>(column) |
+                          static_cast<uint32_t>(static_cast<uint8_t>(row)) << 8 |
+                          static_cast<uint32_t>(alive) << 16 | static_cast<uint32_t>(spare) << 24;
+    return word & 0xFFFFFF;
+}
+
 // Whether any instance is alive at the hero's place, by its place and life
-// alone: one branch-free look at three bytes in a row per instance.
+// alone: one branch-free look at each instance.
 bool someone_alive_here() {
-    static_assert(offsetof(data::EnemyState, row) == offsetof(data::EnemyState, column) + 1 &&
-                  offsetof(data::EnemyState, alive) == offsetof(data::EnemyState, column) + 2 &&
-                  sizeof(data::EnemyState) >= offsetof(data::EnemyState, column) + 4);
-    const uint32_t here =
-        static_cast<uint8_t>(data::play_state.column.get()) |
-        static_cast<uint32_t>(static_cast<uint8_t>(data::play_state.row.get())) << 8 | 1u << 16;
+    const uint32_t here = place_and_life(static_cast<int8_t>(data::play_state.column.get()),
+                                         static_cast<int8_t>(data::play_state.row.get()), 1);
     uint32_t someone_here = 0;
-    for (const data::EnemyState& e : data::play_state.enemies) {
-        uint32_t place_and_life;
-        std::memcpy(&place_and_life, &e.column, 4);
-        someone_here |= (place_and_life & 0xFFFFFF) == here;
-    }
+    for (const data::EnemyState& e : data::play_state.enemies)
+        someone_here |= place_and_life(e.column, e.row, e.alive, e.spare) == here;
     return someone_here != 0;
 }
 

@@ -165,6 +165,35 @@ TEST_F(Wandering, AnAggressiveEnemyHerePicksAFightOnItsOwn) {
     EXPECT_NE(g_text.find("도깨비 이(가) 체온이 낮아지며"), std::string::npos);
 }
 
+// Every instance is first looked at quickly, by its place and life, before
+// any closely: that look finds the attacker wherever the two stand (column
+// and row apart, the corners, the last instance) and whatever its spare byte
+// holds.
+TEST_F(Wandering, AnAttackerIsFoundWhereverItAndTheHeroStand) {
+    speeds(9999, 9999, 0);
+    data::definitions.enemy_picks_fights[0] = 1;
+    data::definitions.enemy_stamina[0] = 1;
+    data::definitions.game_speeds[data::SPEED_HIT_RATIO] = 1;
+    data::play_state.strength = 50;
+    data::play_state.agility = 1000;
+    struct Case {
+        int column, row, instance;
+    } cases[] = {{3, 7, 1}, {7, 3, 399}, {19, 0, 17}, {0, 19, 398}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.column << "," << c.row << ") #" << c.instance);
+        hero_at(c.column, c.row);
+        enemy(0, 0, c.row, c.column); // the same numbers the other way round
+        enemy(c.instance, 0, c.column, c.row);
+        data::play_state.enemies[c.instance].spare = 0xA5;
+        keys("<Space>");
+        g_text.clear();
+        pick_fight();
+        EXPECT_EQ(data::play_state.enemies[c.instance].alive, 0);
+        EXPECT_EQ(first().alive, 1);
+        EXPECT_NE(g_text.find("도깨비 이(가) 체온이 낮아지며"), std::string::npos);
+    }
+}
+
 TEST_F(Wandering, NoFightIsPickedWithoutAnAttackerHere) {
     speeds(9999, 9999, 0);
     struct Case {
