@@ -2,7 +2,7 @@
 #   cmake --install build [--prefix DIR]
 #   cd build && cpack -G DEB
 # The programs and their manual pages: one line each, as NAME:SECTION (the
-# page is printed by gen_manpages from the program's own option table).
+# page is written by gen_manpages from the program's own option table).
 set(GLIMMORE_MAN_PAGES glimmore:6 glimmore-tool:1)
 set(GLIMMORE_APP_ID org.glimmore.glimmore)
 
@@ -21,7 +21,7 @@ foreach(page ${GLIMMORE_MAN_PAGES})
   set(out ${PROJECT_BINARY_DIR}/man/${name}.${section})
   add_custom_command(OUTPUT ${out}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-                     COMMAND gen_manpages ${name} ${PROJECT_VERSION} > ${out}
+                     COMMAND gen_manpages ${name} ${PROJECT_VERSION} ${out}
                      DEPENDS gen_manpages VERBATIM)
   list(APPEND man_outputs ${out})
   install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})

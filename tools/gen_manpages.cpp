@@ -1,11 +1,16 @@
 // Build step: the manual pages of glimmore and glimmore-tool, printed from
 // the same tables their command lines are parsed with, so they never drift.
-//   gen_manpages glimmore VERSION > glimmore.6
-//   gen_manpages glimmore-tool VERSION > glimmore-tool.1
+//   gen_manpages glimmore VERSION glimmore.6
+//   gen_manpages glimmore-tool VERSION glimmore-tool.1
+// The page is written atomically and a failure ends with status 1, so the
+// build never finds a half-written page and takes it as made.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 
+#include "platform/dos_files.h"
 #include "platform/option_table.h"
 #include "platform/options.h"
 #include "tool/command_table.h"
@@ -52,18 +57,24 @@ std::string tool_page(const std::string& version) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gen_manpages glimmore|glimmore-tool VERSION\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: gen_manpages glimmore|glimmore-tool VERSION OUTPUT\n");
         return 2;
     }
     const std::string which = argv[1], version = argv[2];
+    const char* output = argv[3];
     std::string page;
-    if (which == "glimmore")
+    if (which == "glimmore") {
         page = platform::man_page_text("glimmore " + version);
-    else if (which == "glimmore-tool")
+    } else if (which == "glimmore-tool") {
         page = tool_page("glimmore-tool " + version);
-    else
+    } else {
+        std::fprintf(stderr, "gen_manpages: no manual page for %s\n", argv[1]);
         return 2;
-    std::fputs(page.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (!platform::write_file_atomic(output, page.data(), page.size())) {
+        std::fprintf(stderr, "gen_manpages: cannot write %s: %s\n", output, std::strerror(errno));
+        return 1;
+    }
+    return 0;
 }

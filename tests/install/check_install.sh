@@ -28,6 +28,12 @@ for opt in $("$build/glimmore" --help | grep -o -- '--[a-z-]*' | sort -u); do
   grep -qF -- "$(printf '%s' "$opt" | sed 's/-/\\-/g')" "$man6" || fail "glimmore.6 lacks $opt"
 done
 grep -q '^\.SS "export' "$tmp/root/usr/share/man/man1/glimmore-tool.1" || fail "glimmore-tool.1 lacks export"
+# The pages are written whole or not at all: nothing else is left beside
+# them, and a page that cannot be written fails its build step.
+[ "$(ls "$build/man")" = "$(printf 'glimmore-tool.1\nglimmore.6')" ] || fail "stray files in man/: $(ls "$build/man")"
+! "$build/gen_manpages" glimmore 0 "$tmp/no-folder/glimmore.6" 2>"$tmp/gen.txt" ||
+  fail "gen_manpages reports an unwritten page as made"
+grep -q "cannot write $tmp/no-folder/glimmore.6" "$tmp/gen.txt" || fail "gen_manpages: $(cat "$tmp/gen.txt")"
 file_type=$(head -c 8 "$tmp/root/usr/share/icons/hicolor/48x48/apps/$id.png" | od -An -c | tr -d ' ')
 [ "$file_type" = '211PNG\r\n032\n' ] || fail "the icon is not a PNG"
 
