@@ -27,8 +27,9 @@ that a regenerated font that falls below it fails the test suite.
 --compare PNG draws the same syllables over Unifont's (black: both, red: only
 ours, blue: only Unifont's).
 
---before-after PNG --before CPP draws the common syllables of COMMON_SYLLABLES
-with an earlier table and with this one, a line each.
+--before-after PNG --before CPP [--before-sets jamo_tables.cpp] draws the common
+syllables of COMMON_SYLLABLES with an earlier table (and the set table that went
+with it) and with this one, a line each.
 
 Usage: tools/font_quality.py [--sheet docs/font_sheet.png] [--scale N] [--compare PNG]
                              [--before CPP --before-after PNG]
@@ -59,17 +60,7 @@ FINAL_INDEX = [X, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
                15, 16, X, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, X, X]
 
 # The console's SetTable: three parts of two rows (without / with a final) of 22.
-SET_TABLE = [
-    # initial set by medial index
-    [1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 3, 3, 1, 2, 4, 4, 4, 2, 1, 3, 0],
-    [6, 5, 5, 5, 5, 5, 5, 5, 5, 6, 7, 7, 7, 6, 6, 7, 7, 7, 6, 6, 7, 5],
-    # medial set by initial index
-    [1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, X, X],
-    [3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 3, X, X],
-    # final set by medial index
-    [3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1],
-    [3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1],
-]
+SET_TABLE = gen.read_set_table()
 
 COMPOUND = "ㅘㅙㅚㅢㅝㅞㅟ"
 U_BAR = "ㅜㅝㅞㅟㅠ"
@@ -89,7 +80,8 @@ def parse_arrays(path):
 class Console:
     """The console's Hangul composition over the generated tables."""
 
-    def __init__(self, arrays):
+    def __init__(self, arrays, set_table=None):
+        self.sets = SET_TABLE if set_table is None else set_table
         self.initial = arrays["BUILTIN_INITIAL_GLYPHS"]
         self.medial = arrays["BUILTIN_MEDIAL_GLYPHS"]
         self.final = arrays["BUILTIN_FINAL_GLYPHS"]
@@ -109,13 +101,13 @@ class Console:
         none = bytes(32)
         ini = med = fin = none
         if i:
-            s = SET_TABLE[has_final][m]
+            s = self.sets[has_final][m]
             ini = self.initial[(s * 19 + i - 1) * 32:(s * 19 + i) * 32]
         if m:
-            s = SET_TABLE[2 + has_final][i]
+            s = self.sets[2 + has_final][i]
             med = self.medial[(s * 21 + m - 1) * 32:(s * 21 + m) * 32]
         if f:
-            s = SET_TABLE[4 + 1][m]
+            s = self.sets[4 + 1][m]
             fin = self.final[(s * 27 + f - 1) * 32:(s * 27 + f) * 32]
         return ini, med, fin
 
@@ -212,10 +204,10 @@ class Report:
 # asked to reach; where the derivation cannot reach one without giving up
 # another (docs/fonts.md says why), the bar is the figure it does reach.
 BAR = [
-    ("identical", ">=", 76.15, 78.0, "identical overall (%)"),
-    ("mean", "<=", 4.99, 4.6, "mean differing pixels overall"),
+    ("identical", ">=", 77.0, 78.0, "identical overall (%)"),
+    ("mean", "<=", 4.6, 4.6, "mean differing pixels overall"),
     ("identical_rest", ">=", 97.5, 97.5, "identical outside compound + final (%)"),
-    ("blobs_strict", "<=", 1.33, 1.0, "syllables with new 2x2 blocks (%)"),
+    ("blobs_strict", "<=", 1.0, 1.0, "syllables with new 2x2 blocks (%)"),
     ("merged", "<=", 0.3, 0.3, "syllables with merged strokes (%)"),
     ("broken", "<=", 4.0, 4.0, "syllables with more ink parts than Unifont (%)"),
 ]
@@ -397,6 +389,8 @@ def main():
     parser.add_argument("--compare", help="write the sheet drawn over Unifont's glyphs here")
     parser.add_argument("--scale", type=int, default=1)
     parser.add_argument("--before", help="an earlier font_jamo_data.cpp, for --before-after")
+    parser.add_argument("--before-sets", help="the jamo_tables.cpp that went with --before "
+                        "(default: today's set table)")
     parser.add_argument("--before-after", help="write the common syllables drawn with the "
                         "--before font and with this one here")
     args = parser.parse_args()
@@ -416,7 +410,8 @@ def main():
     if args.before_after:
         if not args.before:
             sys.exit("--before-after needs --before")
-        before = Console(parse_arrays(args.before))
+        before_sets = gen.read_set_table(args.before_sets) if args.before_sets else None
+        before = Console(parse_arrays(args.before), before_sets)
         lines = []
         for text in COMMON_SYLLABLES:
             lines.append(("grid", list(text), before, "before "))

@@ -18,7 +18,7 @@ pieces:
 2. Map the pieces onto the console's sets. Where every syllable served by a
    glyph uses the same Unifont piece, that piece is the glyph. Where Unifont
    is finer than the sets (initial set 7 serves ㅘㅙㅚㅢ and ㅝㅞㅟ before a
-   final, where Unifont moves the initial; finals under ㅙㅚㅢㅞ and ㅜㅠ;
+   final, where Unifont moves the initial; ㄴ under ㅜ ㅠ and the stems it meets;
    ㄱ ㅋ ㅈ above ㅗ-like and ㅜ-like vowels before a final) the glyph is chosen
    among the candidate pieces (Unifont's pieces of every syllable it serves,
    the same pieces moved by one pixel, or trimmed clear of the vowel) by
@@ -50,6 +50,7 @@ Standard library only. tools/font_quality.py measures the result.
 
 import argparse
 import os
+import re
 import sys
 
 DEFAULT_UNIFONT = "/usr/share/unifont/unifont.hex"
@@ -61,19 +62,36 @@ MEDIALS = "ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ"
 FINALS = "ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ"
 N_INITIAL, N_MEDIAL, N_FINAL = 19, 21, 27
 
-# The console's set-selection table, indexed by jamo index (0 = fill).
-# Initial set by medial index, without / with a final.
-INITIAL_SET = [
-    [1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 3, 3, 1, 2, 4, 4, 4, 2, 1, 3, 0],
-    [6, 5, 5, 5, 5, 5, 5, 5, 5, 6, 7, 7, 7, 6, 6, 7, 7, 7, 6, 6, 7, 5],
-]
-# Medial set by initial index (0..19), without / with a final.
-MEDIAL_SET = [
-    [1, 0] + [1] * 14 + [0, 1, 1, 1],
-    [3, 2] + [3] * 14 + [2, 3, 3, 3],
-]
-# Final set by medial index.
-FINAL_SET = [3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1]
+# The console's set-selection table, read from the console's own source so
+# that the font is drawn for the sets the console picks.
+SET_TABLE_CPP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "console",
+                             "jamo_tables.cpp")
+
+
+def read_set_table(path=SET_TABLE_CPP):
+    """BUILTIN_SET_TABLE's six rows of 22 (initial set by medial index, medial
+    set by initial index, final set by medial index; each without / with a
+    final), 0xFF for the entries marked X."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.find("BUILTIN_SET_TABLE{")
+    if start < 0:
+        sys.exit(f"{path}: no BUILTIN_SET_TABLE")
+    body = text[start:text.index("};", start)]
+    body = "\n".join(line.split("//")[0] for line in body.splitlines())
+    values = [0xFF if v == "X" else int(v) for v in re.findall(r"\b(?:\d+|X)\b", body)]
+    if len(values) != 132:
+        sys.exit(f"{path}: BUILTIN_SET_TABLE has {len(values)} entries, not 132")
+    return [values[k * 22:(k + 1) * 22] for k in range(6)]
+
+
+_SETS = read_set_table()
+# Initial set by medial index (0 = fill), without / with a final.
+INITIAL_SET = _SETS[0:2]
+# Medial set by initial index (0 = fill, 1..19), without / with a final.
+MEDIAL_SET = [row[:20] for row in _SETS[2:4]]
+# Final set by medial index (the console reads the row for syllables with a final).
+FINAL_SET = _SETS[5]
 N_INITIAL_SETS, N_MEDIAL_SETS, N_FINAL_SETS = 8, 4, 4
 
 # Unicode jamo indices (0-based, as in U+AC00 + (L * 21 + V) * 28 + T).

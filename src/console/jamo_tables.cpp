@@ -34,8 +34,12 @@ const SetTable BUILTIN_SET_TABLE{
      {6, 5, 5, 5, 5, 5, 5, 5, 5, 6, 7, 7, 7, 6, 6, 7, 7, 7, 6, 6, 7, 5}},
     {{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, X, X},
      {3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 3, X, X}},
-    {{3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1},
-     {3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1}},
+    // Final sets follow where the built-in font draws the finals: 0 under
+    // a ya and the o / eu compounds wa wae oe ui, 1 under eo yeo i and the
+    // u compounds wo we wi, 2 under the double stems of ae yae e ye, 3 under
+    // a horizontal vowel or none.
+    {{3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 0, 0, 3, 3, 1, 1, 1, 3, 3, 0, 1},
+     {3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 0, 0, 3, 3, 1, 1, 1, 3, 3, 0, 1}},
 };
 
 const HangulFont BUILTIN_HANGUL_FONT{BUILTIN_INITIAL_GLYPHS, BUILTIN_MEDIAL_GLYPHS,
