@@ -7,15 +7,16 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/web-deps.sh"
 "$here/scripts/build-web.sh"
 cd "$here"
-# The walk in the page test draws the hunger chance (one in three per step) from
-# a generator seeded by the clock, natively and on the page alike, so the two
-# agree only about every other run; the test is run until it passes, up to
-# eight runs in all, and every rerun is said.
-for try in 1 2 3 4 5 6 7 8; do
-  node tests/web/page_test.mjs && break
-  [ "$try" -lt 8 ] || exit 1
-  echo "page test failed on run $try; running it again" >&2
-done
+# The page test exits with 3 when the browser did not start (a busy machine
+# can time out its start): that alone is tried once more, and said.
+status=0
+node tests/web/page_test.mjs || status=$?
+if [ "$status" -eq 3 ]; then
+  echo "page test: the browser did not start; starting it once more" >&2
+  status=0
+  node tests/web/page_test.mjs || status=$?
+fi
+[ "$status" -eq 0 ] || exit 1
 # Skipped under node: its file system opens a FIFO for reading with a
 # blocking open, so the run would hang where the native one refuses it.
 skip='RobustnessPlay.AFifoNamedLikeTheDataFileDoesNotHangPlayOrMake'

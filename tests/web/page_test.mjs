@@ -39,13 +39,17 @@ function pngIndices(file) {
   return out;
 }
 
-// The native program's screenshots after a key script, by shot name.
-function nativeShots(script, shots, dir) {
-  fs.mkdirSync(dir, { recursive: true });
+// The native program's screenshots after a key script, by shot name. The
+// game is the built-in sample, or the data file `game` when given.
+function nativeShots(script, shots, dir, { game, seed } = {}) {
+  fs.mkdirSync(path.join(dir, 'game'), { recursive: true });
   const keys = path.join(dir, 'keys.txt');
   fs.writeFileSync(keys, script.replace(/<shot (\w+)>/g, (_, n) => `<shot ${dir}/${n}.png>`));
-  execFileSync(nativeBin, ['--headless', '--sample', '--dir', path.join(dir, 'game'), '--keys', keys],
-               { cwd: dir, stdio: 'pipe' });
+  const args = ['--headless', '--dir', path.join(dir, 'game'), '--keys', keys];
+  if (game) fs.copyFileSync(game, path.join(dir, 'game/glimmore.dat'));
+  else args.push('--sample');
+  if (seed !== undefined) args.push('--seed', String(seed));
+  execFileSync(nativeBin, args, { cwd: dir, stdio: 'pipe' });
   return Object.fromEntries(shots.map((s) => [s, pngIndices(path.join(dir, s + '.png'))]));
 }
 
@@ -96,9 +100,9 @@ async function pressScript(page, script, onShot) {
 }
 
 // Plays a key script on the page and natively; every shot must match.
-async function samePictures(page, script, what) {
+async function samePictures(page, script, what, native = {}) {
   const shots = [...script.matchAll(/<shot (\w+)>/g)].map((m) => m[1]);
-  const want = nativeShots(script, shots, path.join(work, what));
+  const want = nativeShots(script, shots, path.join(work, what), native);
   await pressScript(page, script, async (name) => {
     await settled(page);
     if (process.env.GLIMMORE_WEB_SHOTS)
@@ -123,14 +127,33 @@ test('the main menu shows the same pixels as the native program', async ({ brows
   await page.close();
 });
 
-// A walk and a save in the sample game: the play screen matches, the save
-// offered for download has the native save's bytes, and a reload finds it.
+// The page's play loop runs on real time and the native one on virtual
+// time, so the two take different numbers of ticks, and each tick draws from
+// the random generator (a wandering enemy's turn). A seed alone cannot line
+// the draws up; the game played here therefore has nothing that a draw
+// changes: the sample game with its wanderers kept in place, published
+// beside the page and opened by ?game=, and commands that draw nothing
+// (look, save; a step would draw the hunger chance).
+function stillSampleGame() {
+  const game = JSON.parse(fs.readFileSync(path.join(root, 'games/sample/game.json'), 'utf8'));
+  for (const e of game.enemies) delete e.moves;
+  const json = path.join(work, 'still.json');
+  fs.writeFileSync(json, JSON.stringify(game));
+  const dat = path.join(work, 'site/still.dat');
+  execFileSync(path.join(root, 'build/glimmore-tool'), ['import', json, '-o', dat], { stdio: 'pipe' });
+  return dat;
+}
+
+// A look and a save: the play screens match, the save offered for download
+// has the native save's bytes, and a reload finds it.
 test('play, save, download and reload', async ({ browser, url }) => {
-  const script = '<Enter><Space>ska<Enter><shot walked>wjwkd<Enter><Del>HERO<Enter><shot saved>';
+  const seed = 7;
+  const game = stillSampleGame();
+  const script = '<Enter><Space>qhk<Enter><shot looked>wjwkd<Enter><Del>HERO<Enter><shot saved>';
   const page = await browser.newPage();
-  await page.goto(url);
+  await page.goto(`${url}?game=still.dat&seed=${seed}`);
   await settled(page);
-  await samePictures(page, script, 'play');
+  await samePictures(page, script, 'play', { game, seed });
   const native = fs.readFileSync(path.join(work, 'play/game/HERO.SAV'));
   await page.waitForFunction(() => window.glimSaved > 0, { timeout: 10000 });
   await page.click('#download');
@@ -142,7 +165,7 @@ test('play, save, download and reload', async ({ browser, url }) => {
   assert.ok(downloaded.equals(native), 'the downloaded save is the native save');
   await page.reload();
   await settled(page);
-  assert.ok((await fileOnPage(page, '/glimmore/sample/HERO.SAV')).equals(native),
+  assert.ok((await fileOnPage(page, '/glimmore/link-still.dat/HERO.SAV')).equals(native),
             'the save survives a reload');
   await page.close();
 });
@@ -155,9 +178,23 @@ test('an editor screen shows the same pixels as the native program', async ({ br
   await page.close();
 });
 
-const server = await serve(site);
+// The page is served from a copy of the site, so a test can publish a game
+// beside it.
+const served = path.join(work, 'site');
+fs.mkdirSync(served);
+for (const f of fs.readdirSync(site)) fs.copyFileSync(path.join(site, f), path.join(served, f));
+const server = await serve(served);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launch(work);
+let browser;
+try {
+  browser = await launch(work);
+} catch (e) {
+  // Said apart from a failed test, so the caller may start it once more.
+  console.log(`not ok - the browser did not start: ${e.message}`);
+  server.close();
+  fs.rmSync(work, { recursive: true, force: true });
+  process.exit(3);
+}
 let failed = 0;
 try {
   for (const t of tests) {
