@@ -4,4 +4,4 @@
 # needed to build or test.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-exec "$here/scripts/deps.sh" --run libbenchmark-dev xvfb xdotool libx11-dev libxtst-dev
+exec "$here/scripts/deps.sh" --run libbenchmark-dev xvfb xdotool libx11-dev libxext-dev libxtst-dev

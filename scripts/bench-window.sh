@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The probe and the game maker.
-g++ -std=c++20 -O2 -o "$work/x_probe" "$here/bench/tools/x_probe.cpp" -lX11 -lXtst
+g++ -std=c++20 -O2 -o "$work/x_probe" "$here/bench/tools/x_probe.cpp" -lX11 -lXext -lXtst
 make_games="$here/build/bench_make_games"
 if [ ! -x "$make_games" ]; then
   cmake -S "$here" -B "$here/build" -DGLIMMORE_BENCH=ON >/dev/null
@@ -88,6 +88,7 @@ step_menu() { # menu idle and the key latency in the menu
   start_app "$1" "$work/menu"
   fig[menu,$2]=$(cpu_share)
   fig[key,$2]="$("$work/x_probe" key-latency 21) ms"
+  fig[keycopy,$2]="$("$work/x_probe" key-latency 21 copy) ms"
   stop_app
 }
 step_play() { # the play loop at a real tick rate: Enter in the main menu starts the game
@@ -100,8 +101,11 @@ step_play() { # the play loop at a real tick rate: Enter in the main menu starts
   fig[threads,$2]="$(awk '/Threads/ { print $2 }' /proc/"$app_pid"/status)"
   stop_app
 }
-step_start() { # exec to the first picture, median of five
-  fig[start,$2]="$(for _ in 1 2 3 4 5; do (cd "$work/menu" && "$work/x_probe" first-picture "$1" --scale 1); done | median) ms"
+step_start() { # exec to the first picture, and the CPU used by then: medians of five
+  local runs
+  runs=$(for _ in 1 2 3 4 5; do (cd "$work/menu" && "$work/x_probe" first-picture "$1" --scale 1); done)
+  fig[start,$2]="$(cut -d' ' -f1 <<<"$runs" | median) ms"
+  fig[startcpu,$2]="$(cut -d' ' -f2 <<<"$runs" | median) ms"
 }
 step_walk() { # headless: 10,000 walk commands (east and west in turn) on virtual time
   local keys="$work/walk.keys" t0 t1
@@ -124,17 +128,19 @@ each step_play wanderers 500 wand # its memory figures stand
 each step_start
 each step_walk
 
-rows=(menu plain100 plain500 plain2000 wand rss threads start key walk)
+rows=(menu plain100 plain500 plain2000 wand rss threads start startcpu key keycopy walk)
 declare -A label=(
   [menu]="menu idle CPU" [plain100]="play loop, 2 places, 100 ticks/s"
   [plain500]="play loop, 2 places, 500 ticks/s" [plain2000]="play loop, 2 places, 2000 ticks/s"
   [wand]="play loop, 30 wanderers, 500 ticks/s" [rss]="resident memory, peak"
-  [threads]="threads" [start]="exec to first picture" [key]="key to changed pixels, median"
+  [threads]="threads" [start]="exec to first picture" [startcpu]="CPU used by the first picture"
+  [key]="key to changed pixels, median" [keycopy]="the same, screen read over the socket"
   [walk]="headless, 10,000 walk commands"
 )
 declare -A goal=(
   [menu]="<= 0.3 %" [plain100]="<= 1 %" [plain500]="<= 1 %" [plain2000]="-" [wand]="<= 2 %"
-  [rss]="<= 25 MB" [threads]="-" [start]="<= 50 ms" [key]="<= 5 ms" [walk]="<= 0.5 s"
+  [rss]="<= 25 MB" [threads]="-" [start]="<= 50 ms" [startcpu]="-" [key]="<= 5 ms" [keycopy]="-"
+  [walk]="<= 0.5 s"
 )
 printf '%-40s' "figure"
 for i in "${!bins[@]}"; do printf ' | %-16s' "$(basename "${bins[$i]}")"; done

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -151,6 +152,57 @@ void set_icon() {
     SDL_FreeSurface(s);
 }
 
+// An environment variable set for one stretch of start-up and then put
+// back as it was, so nothing later (nor a program started from here) sees
+// the change.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            had_ = true;
+            old_ = old;
+        }
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            ::setenv(name_, old_.c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+// Is there a session bus to talk to without starting one?
+bool session_bus_reachable() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime && *runtime &&
+           std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec);
+}
+
+// SDL's video start. The program composes every key itself and takes no
+// text from an input method, so two costly parts of that start are kept
+// out: the X input method's reading of the locale's whole compose table
+// (about half of the start-up's CPU), and, when no session bus is running,
+// the bus library's attempt to launch one for the input method's sake (a
+// fork and a search of PATH, and on desktops with the launcher installed a
+// bus daemon left running after the program ends).
+int start_video() {
+    ScopedEnv no_compose("XCOMPOSEFILE", "/dev/null");
+    std::optional<ScopedEnv> no_bus_launch;
+    if (!session_bus_reachable()) no_bus_launch.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
 // Without a display SDL may wait or fall back to a console driver that shows
 // nothing: say so at once instead. SDL_VIDEODRIVER set by hand is obeyed.
 bool display_available() {
@@ -283,7 +335,7 @@ bool open(int scale, bool fullscreen) {
                              "it with --headless and a key script\n");
         return false;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (start_video() != 0) {
         std::fprintf(stderr, "glimmore: cannot open a window: %s\n", SDL_GetError());
         return false;
     }

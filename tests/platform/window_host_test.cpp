@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -127,6 +128,38 @@ TEST_F(WindowHost, TheWindowShowsEveryPixelScaledAndKeepsUpWithChangedRows) {
         EXPECT_EQ(mismatches(scale), 0) << "scale " << scale;
         host_finish();
     }
+}
+
+// SDL's start runs with the compose table and the bus launch switched off
+// through the environment; afterwards the environment is as it was, set or
+// not, so nothing the program starts later inherits the change.
+TEST_F(WindowHost, OpeningTheWindowLeavesTheEnvironmentAsItFoundIt) {
+    const auto value = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? std::string("=") + v : "(unset)";
+    };
+    struct Case {
+        const char* compose; // nullptr: unset
+        const char* bus;
+    };
+    const char* names[] = {"XDG_RUNTIME_DIR", "XCOMPOSEFILE", "DBUS_SESSION_BUS_ADDRESS"};
+    std::vector<std::string> saved;
+    for (const char* n : names) saved.push_back(value(n));
+    setenv("XDG_RUNTIME_DIR", dir.path.c_str(), 1); // no session bus there
+    for (const Case& c :
+         {Case{nullptr, nullptr}, Case{"/home/u/.XCompose", "unix:path=/b"}, Case{"", nullptr}}) {
+        c.compose ? setenv("XCOMPOSEFILE", c.compose, 1) : unsetenv("XCOMPOSEFILE");
+        c.bus ? setenv("DBUS_SESSION_BUS_ADDRESS", c.bus, 1) : unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        const std::string compose = value("XCOMPOSEFILE"), bus = value("DBUS_SESSION_BUS_ADDRESS");
+        HostOptions o;
+        o.scale = 1;
+        ASSERT_EQ(host_start(o), HostStart::ok);
+        EXPECT_EQ(value("XCOMPOSEFILE"), compose);
+        EXPECT_EQ(value("DBUS_SESSION_BUS_ADDRESS"), bus);
+        host_finish();
+    }
+    for (size_t i = 0; i < saved.size(); ++i)
+        saved[i] == "(unset)" ? unsetenv(names[i]) : setenv(names[i], saved[i].c_str() + 1, 1);
 }
 
 } // namespace
