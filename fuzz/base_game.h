@@ -1,6 +1,7 @@
 // A small but complete game to lay fuzz inputs over, so that a run reaches
 // the deep states (shops, training, fights, talk, events) whatever the input
-// breaks. Columns and rows from 0:
+// breaks: the shop world of the tests (support/shop_world.h) with a fourth
+// place and someone to meet. Columns and rows from 0:
 //
 //   (0,0) 마을, the start; a 도깨비 stands here  --  (1,0) 상점: 칼 and 약초
 //     |                                                |
@@ -16,39 +17,26 @@
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "program_run.h"
+#include "support/shop_world.h"
 
 namespace fuzz_run {
 
-inline constexpr int HERB = 0, KNIFE = 20;
+using test_support::HERB;
+using test_support::KNIFE;
 
 inline std::string build_base_game() {
     auto jo = [](std::string_view utf8) { return common::utf8_to_johab(utf8); };
-    auto place = [](int column, int row) { return column + 20 * row; };
+    auto place = test_support::world_place;
     clear_work_folder();
     reset_program_state();
     data::load_data_file(); // the program's own defaults
     data::load_definitions();
     data::DefinitionArea& d = data::definitions;
     d.game_title.assign("X"); // no title animation: every run gets to play at once
-    const char* names[] = {"마을", "상점", "수련소", "샘터"};
-    const int cells[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        d.map_cells[place(cells[i][0], cells[i][1])] = 1;
-        d.place_names[place(cells[i][0], cells[i][1])].assign(jo(names[i]));
-    }
-    d.hero_start_cell[0] = 1;
-    d.hero_start_cell[1] = 1;
-    const int32_t stats[] = {10, 5, 4, 30, 100};
-    for (int i = 0; i < 5; ++i) d.hero_start_stats[i] = stats[i];
+    test_support::build_shop_world();
+    d.map_cells[place(1, 1)] = 1;
+    d.place_names[place(1, 1)].assign(jo("샘터"));
     d.hero_name.assign(jo("길동"));
-    d.item_names[HERB].assign(jo("약초"));
-    d.item_price[HERB] = 5;
-    d.item_value[HERB] = 5;
-    d.item_picture[HERB] = 2;
-    d.item_names[KNIFE].assign(jo("칼"));
-    d.item_price[KNIFE] = 30;
-    d.item_value[KNIFE] = 8;
-    d.item_picture[KNIFE] = 1;
     d.enemy_names[0].assign(jo("도깨비"));
     d.enemy_count[0] = 1;
     d.enemy_placements[0] = {1, 1, 1, 0, 0};
@@ -63,39 +51,33 @@ inline std::string build_base_game() {
     d.game_speeds[data::SPEED_ENEMY_ACTION] = 9999;
     d.game_speeds[data::SPEED_ENEMY_RESPAWN] = 200;
     d.game_speeds[data::SPEED_FIGHT_PICKING] = 9999;
-    d.training_subject_names[1][0].assign(jo("춤"));
-    const int32_t lesson[] = {2, 1, 1, 4, 20};
-    for (int k = 0; k < 5; ++k) d.training_values[1][0][k] = lesson[k];
     d.ending_lines[0].assign(jo("모험은 끝났다."));
-    auto event = [&](int p, auto edit) {
-        data::load_place(p);
-        edit(data::place_buffer);
-        data::store_place(p);
-    };
-    d.place_trigger[place(1, 0)] = 1;
-    event(place(1, 0), [](data::PlaceRecord& r) {
-        r.shop_items[1] = KNIFE;
-        r.shop_items[3] = HERB;
-    });
-    d.place_trigger[place(0, 1)] = 1;
-    event(place(0, 1), [](data::PlaceRecord& r) { r.training_centre = 2; });
-    event(place(1, 1), [&](data::PlaceRecord& r) {
-        r.talk_lines[0].assign(jo("맑은 샘물이 솟는다."));
-        r.gain_money = 50;
-        r.items_obtained[0] = HERB;
-        r.switches_on[0] = 5;
-        r.event_once = 1;
-    });
+    data::load_place(place(1, 1));
+    data::PlaceRecord& spring = data::place_buffer;
+    spring.talk_lines[0].assign(jo("맑은 샘물이 솟는다."));
+    spring.gain_money = 50;
+    spring.items_obtained[0] = HERB;
+    spring.switches_on[0] = 5;
+    spring.event_once = 1;
+    data::store_place(place(1, 1));
     data::store_definitions();
     std::string image(reinterpret_cast<const char*>(&data::data_image), sizeof data::data_image);
     clear_work_folder();
     return image;
 }
 
-// The base game, built once.
+// The base game, built once (in the working folder, which it enters).
 inline const std::string& base_game() {
+    enter_work_folder();
     static const std::string image = build_base_game();
     return image;
+}
+
+// The working folder emptied but for `game` as the data file.
+inline void start_on(const std::string& game) {
+    enter_work_folder();
+    clear_work_folder();
+    write_file("glimmore.dat", game);
 }
 
 // An input as patches over the base game: each is a 3-byte offset (taken

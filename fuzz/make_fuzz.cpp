@@ -36,7 +36,6 @@ std::string save_and_leave() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace fuzz_run;
-    enter_work_folder();
     std::string game = patched_game(data, size);
     // Make mode opens whatever the patches did to the password.
     std::memcpy(&data::definitions, game.data(), sizeof data::definitions);
@@ -45,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Each editor from the same file, then the save: one run each, so that
     // no screen's way out decides whether the next one is reached.
     for (int n = 0; n <= EDITOR_ENTRIES; ++n) {
-        clear_work_folder();
-        write_file("glimmore.dat", game);
+        start_on(game);
         run_program(n < EDITOR_ENTRIES ? editor_visit(n) : save_and_leave());
     }
     return 0;

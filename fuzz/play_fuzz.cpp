@@ -8,10 +8,7 @@
 #include "program_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz_run::enter_work_folder();
-    const std::string game = fuzz_run::patched_game(data, size);
-    fuzz_run::clear_work_folder();
-    fuzz_run::write_file("glimmore.dat", game);
+    fuzz_run::start_on(fuzz_run::patched_game(data, size));
     fuzz_run::run_program(fuzz_run::play_tour());
     return 0;
 }

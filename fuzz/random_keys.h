@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base_game.h"
+#include "program_run.h"
+
 namespace fuzz_run {
 
 inline constexpr const char* KEYS[] = {
@@ -25,6 +28,13 @@ inline std::string keys_from_bytes(const uint8_t* data, size_t size) {
     std::string keys;
     for (size_t i = 0; i < size; ++i) keys += KEYS[data[i] % std::size(KEYS)];
     return keys;
+}
+
+// The program over the good base game on `lead` and then the input's keys.
+// Long inputs add little but time: the first thousand keys count.
+inline void run_random_keys(const std::string& lead, const uint8_t* data, size_t size) {
+    start_on(base_game());
+    run_program(lead + keys_from_bytes(data, size < 1000 ? size : 1000));
 }
 
 } // namespace fuzz_run

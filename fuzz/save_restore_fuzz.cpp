@@ -9,10 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace fuzz_run;
-    enter_work_folder();
-    const std::string& game = base_game();
-    clear_work_folder();
-    write_file("glimmore.dat", game);
+    start_on(base_game());
     write_file("A.SAV", std::string_view(reinterpret_cast<const char*>(data), size));
     run_program(std::string("<Enter>") + LOAD + "<Enter>" + LOOK + EAST + USE + "<Esc><Esc>" + EAT +
                 HERB_WORD + EQUIP + KNIFE_WORD + "<Enter>" + FIGHT + GOBLIN + "<Enter><Space>" +

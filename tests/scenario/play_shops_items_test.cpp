@@ -2,6 +2,7 @@
 // the whole program run headless over a small game.
 #include "pictures/item_picture.h"
 #include "play_game.h"
+#include "support/shop_world.h"
 
 namespace {
 
@@ -22,44 +23,18 @@ void solid_picture(int n, uint8_t colour) {
     pictures::pack_picture(n);
 }
 
-constexpr int HERB = 0, KNIFE = 20;
+using test_support::HERB;
+using test_support::KNIFE;
 
-//   (0,0) 마을 -- (1,0) 상점: sells 칼 and 약초 when used
-//     |
-//   (0,1) 수련소: centre B when used
+// The shop world (support/shop_world.h) with a picture for each item.
 class PlayShopsItems : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
         GameFile g;
-        data::DefinitionArea& d = g.defs();
-        g.path(0, 0, "마을");
-        g.path(1, 0, "상점");
-        g.path(0, 1, "수련소");
-        g.start(0, 0);
-        const int32_t stats[] = {10, 5, 4, 30, 100};
-        for (int i = 0; i < 5; ++i) d.hero_start_stats[i] = stats[i];
-        d.item_names[HERB].assign(jo("약초"));
-        d.item_price[HERB] = 5;
-        d.item_value[HERB] = 5;
-        d.item_picture[HERB] = 2;
-        d.item_names[KNIFE].assign(jo("칼"));
-        d.item_price[KNIFE] = 30;
-        d.item_value[KNIFE] = 8;
-        d.item_picture[KNIFE] = 1;
+        test_support::build_shop_world();
         solid_picture(1, 12);
         solid_picture(2, 14);
-        d.training_subject_names[1][0].assign(jo("춤"));
-        const int32_t lesson[] = {2, 1, 1, 4, 20};
-        for (int k = 0; k < 5; ++k) d.training_values[1][0][k] = lesson[k];
-
-        d.place_trigger[place_of(1, 0)] = 1;
-        g.event(1, 0, [](data::PlaceRecord& r) {
-            r.shop_items[1] = KNIFE;
-            r.shop_items[3] = HERB;
-        });
-        d.place_trigger[place_of(0, 1)] = 1;
-        g.event(0, 1, [](data::PlaceRecord& r) { r.training_centre = 2; });
         g.write();
     }
     TestDir dir;
