@@ -115,6 +115,8 @@ void set_note(const std::string& note, uint64_t seconds) {
     refresh_title();
 }
 
+} // namespace
+
 // F12: shotNNNN.png in the working folder. The title names the file for a
 // few seconds; a failure is said in the title and in a message box, since a
 // program started from a launcher has no standard error to read.
@@ -140,6 +142,8 @@ void take_screenshot() {
     const std::string text = "스크린샷을 저장하지 못했습니다.\n" + folder + "\n" + why;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "GLIMMORE", text.c_str(), g_win.win);
 }
+
+namespace {
 
 void set_icon() {
     constexpr int factor = 4, n = ICON_SIZE * factor;
@@ -502,6 +506,10 @@ uint32_t shown_rgb(int x, int y) {
     uint8_t r, g, b;
     SDL_GetRGB(value, ws->format, &r, &g, &b);
     return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+}
+
+std::string title() {
+    return g_win.shown_title;
 }
 
 } // namespace platform::window

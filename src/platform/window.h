@@ -33,7 +33,12 @@ void sleep_us(uint64_t us);
 // ran out with nothing arrived (the events need no pump then).
 bool wait_for_event_us(uint64_t us);
 uint64_t now_us();
+// What F12 does: the screen as shotNNNN.png in the working folder, the
+// outcome told in the title (and a failure in a message box and on stderr).
+void take_screenshot();
 // The colour the window shows at (x, y) of its area, as 0xRRGGBB (for tests).
 uint32_t shown_rgb(int x, int y);
+// The title the window shows (for tests).
+std::string title();
 
 } // namespace platform::window
