@@ -64,8 +64,10 @@ start_app() {
   done
   sleep 1
 }
-stop_app() {
+stop_app() { # a build that answers SIGTERM with a question gets SIGKILL after 5 s
   kill "$app_pid" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=
 }

@@ -18,6 +18,7 @@
 #include "platform/reset_state.h"
 #include "platform/sample_game.h"
 #include "platform/surface.h"
+#include "platform/termination.h"
 #include "platform/transcript_file.h"
 #include "platform/window.h"
 
@@ -412,6 +413,7 @@ bool host_is_headless() {
 
 void host_pump() {
     Host& h = g_host;
+    if (take_termination_request() != 0) quit_seen(false);
     if (!h.window_open) return;
     const uint64_t now = window::now_us();
     if (h.pump_now || now - h.last_pump_us >= PUMP_GAP_US) {

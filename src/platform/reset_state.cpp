@@ -1,5 +1,7 @@
 #include "platform/reset_state.h"
 
+#include "platform/termination.h"
+
 namespace platform {
 
 // The host first: it closes the transcript and sound log it opened. An
@@ -12,6 +14,7 @@ void reset_state() {
     detail::reset_surface();
     bgi::detail::reset_bgi_state();
     bgi::detail::reset_fill_marks();
+    reset_termination_state();
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "input/hangul_automaton.h"
 #include "platform/host.h"
 #include "platform/options.h"
+#include "platform/termination.h"
 #include "shell/data_blocks.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
@@ -52,6 +53,7 @@ int program_main(int argc, char** argv) {
     case platform::ParseResult::run:
         break;
     }
+    platform::catch_termination_signals();
     switch (platform::host_start(opts.host)) {
     case platform::HostStart::ok:
         break;
@@ -66,13 +68,17 @@ int program_main(int argc, char** argv) {
         platform::set_title_source(title_info);
         status = run_program(DATA_IMAGE_BLOCKS);
     } catch (const platform::QuitRequested&) {
-        status = 0; // the window closed or the key script ran out
+        // The window closed, the key script ran out, or a signal asked the
+        // program to end (its status says which, as a shell expects).
+        const int sig = platform::termination_signal();
+        status = sig ? 128 + sig : 0;
     }
     shut_down();
     return status;
 }
 
 void shut_down() {
+    platform::stop_taking_termination_requests();
     editor::write_recovery_file();
     gfx::close_graphics();
     platform::host_finish();

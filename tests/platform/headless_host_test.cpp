@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/surface.h"
+#include "platform/termination.h"
 #include "platform/transcript.h"
 #include "support/keys.h"
 #include "support/test_dir.h"
@@ -198,6 +200,39 @@ TEST(TestScript, TheEndIsAQuitRequestThatADeferralOnlyRecordsWhilePolling) {
     EXPECT_TRUE(quit_requested()); // still there for the code the quit unwinds to
     stop_test_script();
     EXPECT_FALSE(quit_requested());
+}
+
+// A signal ends the run at the next key test as a used-up script does, with
+// keys still waiting in the script; the request is taken once.
+TEST(TerminationSignals, EndTheRunAtTheNextKeyTestAndAreTakenOnce) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        ASSERT_TRUE(start_test_script("ab"));
+        catch_termination_signals();
+        EXPECT_EQ(console_getch(), 'a');
+        std::raise(sig);
+        try {
+            console_getch();
+            ADD_FAILURE() << "key read after signal " << sig;
+        } catch (const QuitRequested& q) {
+            EXPECT_FALSE(q.window_close) << sig;
+        }
+        EXPECT_EQ(termination_signal(), sig);
+        EXPECT_EQ(take_termination_request(), 0);
+        stop_test_script();
+        std::signal(sig, SIG_DFL);
+        reset_termination_state();
+    }
+}
+
+// Once the program is ending, a second signal does not cut its shut-down.
+TEST(TerminationSignals, AreNotTakenOnceTheProgramIsEnding) {
+    catch_termination_signals();
+    stop_taking_termination_requests();
+    std::raise(SIGTERM);
+    EXPECT_EQ(take_termination_request(), 0);
+    EXPECT_EQ(termination_signal(), 0);
+    std::signal(SIGTERM, SIG_DFL);
+    reset_termination_state();
 }
 
 } // namespace
