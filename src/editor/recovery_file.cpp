@@ -1,6 +1,7 @@
 #include "editor/recovery_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -51,13 +52,24 @@ std::string recovery_stem() {
     return per_user_recovery_folder() + "/" + (safe.empty() ? "root" : safe) + "-" + hex;
 }
 
-// A .Rnn name that is free, or "".
-std::string free_set_aside_name(const std::string& stem) {
-    for (int n = 1; n <= MOST_SET_ASIDE; ++n) {
-        char ext[8];
-        std::snprintf(ext, sizeof ext, ".R%02d", n);
-        const std::string name = stem + ext;
-        if (!platform::file_exists(name.c_str())) return name;
+// The names a recovery file may have, in the order they are taken: n = 0 is
+// the .REC that is offered back, 1 to 99 the .Rnn of those set aside.
+std::string recovery_name(const std::string& stem, int n) {
+    if (n == 0) return stem + ".REC";
+    char ext[8];
+    std::snprintf(ext, sizeof ext, ".R%02d", n);
+    return stem + ext;
+}
+
+// Puts the recovery file under the first free name from `first` on, by
+// `move` (which fails with EEXIST on a name taken meanwhile, and then the
+// next is tried). The name taken, or "" when none was.
+template <class Move> std::string first_free_name(const std::string& stem, int first, Move move) {
+    for (int n = first; n <= MOST_SET_ASIDE; ++n) {
+        const std::string name = recovery_name(stem, n);
+        if (platform::file_exists(name.c_str())) continue;
+        if (move(name)) return name;
+        if (errno != EEXIST) return "";
     }
     return "";
 }
@@ -98,9 +110,10 @@ std::string pending_recovery_file() {
 
 std::string set_recovery_aside() {
     const std::string pending = pending_recovery_file();
-    const std::string to = free_set_aside_name(recovery_stem());
-    if (pending.empty() || to.empty() || std::rename(pending.c_str(), to.c_str()) != 0) return "";
-    return to;
+    if (pending.empty()) return "";
+    return first_free_name(recovery_stem(), 1, [&](const std::string& name) {
+        return platform::rename_new(pending.c_str(), name.c_str());
+    });
 }
 
 bool load_recovery_file() {
@@ -123,19 +136,24 @@ bool write_recovery_file() {
         std::error_code ec;
         std::filesystem::create_directories(per_user_recovery_folder(), ec);
     }
-    // One waiting to be dealt with is never replaced.
-    std::string target = stem + ".REC";
-    if (platform::file_exists(target.c_str())) target = free_set_aside_name(stem);
-    g_last_written = target.empty() ? stem + ".REC" : target;
     // The image in memory holds the pictures and place records as edited;
     // the definitions (and the record of an open event menu) join it in a
     // copy, as a save would store them.
     std::unique_ptr<data::DataImage> copy(new (std::nothrow) data::DataImage(data::data_image));
-    if (copy) store_open_place(*copy);
-    const bool written = copy && !target.empty() &&
-                         (std::memcpy(copy->blocks[data::DEFINITION_BLOCK], &data::definitions,
-                                      sizeof data::definitions),
-                          platform::write_file_atomic(target.c_str(), copy.get(), sizeof *copy));
+    std::string target, tried;
+    if (copy) {
+        store_open_place(*copy);
+        std::memcpy(copy->blocks[data::DEFINITION_BLOCK], &data::definitions,
+                    sizeof data::definitions);
+        // One waiting to be dealt with is never replaced, nor one that
+        // another run makes meanwhile.
+        target = first_free_name(stem, 0, [&](const std::string& name) {
+            tried = name;
+            return platform::write_new_file_atomic(name.c_str(), copy.get(), sizeof *copy);
+        });
+    }
+    const bool written = !target.empty();
+    g_last_written = written ? target : tried.empty() ? stem + ".REC" : tried;
     if (written)
         std::fprintf(stderr, "glimmore: unsaved changes of make mode kept in %s\n", target.c_str());
     else

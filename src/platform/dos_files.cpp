@@ -179,7 +179,40 @@ void set_file_fault_hook(FileFaultHook hook) {
     g_fault_hook = hook;
 }
 
-bool write_file_atomic(const char* path, const void* data, size_t size) {
+namespace detail {
+
+int link_then_unlink(const char* from, const char* to) {
+    if (::link(from, to) != 0) return -1;
+    if (::unlink(from) == 0) return 0;
+    const int error = errno;
+    ::unlink(to);
+    errno = error;
+    return -1;
+}
+
+} // namespace detail
+
+namespace {
+
+// Renames without ever replacing: -1 with errno EEXIST when `to` exists.
+int rename_no_replace(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's folder has one program in it: nothing comes in between.
+    if (::access(to, F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
+#else
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    // A file system (or kernel) without the flag: a hard link does not
+    // replace either.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
+    return detail::link_then_unlink(from, to);
+#endif
+}
+
+bool write_atomic(const char* path, const void* data, size_t size, bool replace) {
     const std::string target = dos_file_name(path);
     // A fresh name of our own (mkstemp opens it exclusively), never a file
     // or link that happens to stand there already.
@@ -192,7 +225,9 @@ bool write_file_atomic(const char* path, const void* data, size_t size) {
     const bool closed = ::close(fd) == 0 && !fails(FileCall::close, target);
     if (ok && !closed) error = errno;
     ok = ok && closed;
-    if (ok && (fails(FileCall::rename, target) || std::rename(tmp.c_str(), target.c_str()) != 0)) {
+    if (ok && (fails(FileCall::rename, target) ||
+               (replace ? std::rename(tmp.c_str(), target.c_str())
+                        : rename_no_replace(tmp.c_str(), target.c_str())) != 0)) {
         ok = false;
         error = errno;
     }
@@ -202,6 +237,24 @@ bool write_file_atomic(const char* path, const void* data, size_t size) {
         errno = error; // the failed call's reason, for the message
     }
     return ok;
+}
+
+} // namespace
+
+bool write_file_atomic(const char* path, const void* data, size_t size) {
+    return write_atomic(path, data, size, true);
+}
+
+bool write_new_file_atomic(const char* path, const void* data, size_t size) {
+    return write_atomic(path, data, size, false);
+}
+
+bool rename_new(const char* from, const char* to) {
+    const std::string source = dos_file_name(from), target = dos_file_name(to);
+    if (fails(FileCall::rename, target) || rename_no_replace(source.c_str(), target.c_str()) != 0)
+        return false;
+    file_replaced();
+    return true;
 }
 
 } // namespace platform

@@ -34,6 +34,14 @@ bool copy_file(const char* from, const char* to);
 // target is never left half written.
 bool write_file_atomic(const char* path, const void* data, size_t size);
 
+// As write_file_atomic, for a file that must be new: a file of that name,
+// even one made while this writes, is never replaced (false, errno EEXIST).
+bool write_new_file_atomic(const char* path, const void* data, size_t size);
+
+// Renames the file from to the name to, which must be free: a file of that
+// name, even one made meanwhile, is never replaced (false, errno EEXIST).
+bool rename_new(const char* from, const char* to);
+
 // Why a later write_file_atomic of path (an existing file) would fail, in
 // the system's words: the file cannot be opened for writing, or its folder
 // takes no new file. Empty when both are fine. Nothing is changed.
@@ -42,5 +50,12 @@ std::string write_problem(const char* path);
 // True when the 8.3 name matches the DOS pattern, ignoring case.
 bool dos_name_matches(const char* pattern, const char* name);
 bool is_dos_8_3_name(const char* name);
+
+namespace detail {
+// rename_new's way where the file system cannot rename without replacing:
+// a hard link to the new name, then the old name removed (0, or -1 with
+// errno). Tested directly, since the usual file systems never need it.
+int link_then_unlink(const char* from, const char* to);
+} // namespace detail
 
 } // namespace platform

@@ -6,8 +6,9 @@
 namespace platform {
 
 // The calls of an atomic write: creating the temporary file, each write to
-// it, flushing it, closing it, and renaming it over the target; and the
-// look that write_problem takes before any work is done.
+// it, flushing it, closing it, and renaming it over the target (or to it,
+// for a new file; rename_new's rename too); and the look that write_problem
+// takes before any work is done.
 enum class FileCall { open, write, fsync, close, rename, probe };
 
 // Asked before each such call with the file being replaced; a non-zero result is an errno value

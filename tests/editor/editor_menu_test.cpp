@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "common/johab.h"
 #include "data/edit_password.h"
@@ -9,6 +10,7 @@
 #include "editor/recovery_file.h"
 #include "editor/run_editor.h"
 #include "editor_fixture.h"
+#include "platform/file_faults.h"
 
 using namespace editor_test;
 
@@ -226,6 +228,39 @@ TEST_F(RecoveryFile, UnsavedChangesGoToTheRecoveryFileAndNeverToTheDataFile) {
     EXPECT_EQ(rec.substr(data::BLOCK_SIZE, data::BLOCK_SIZE),
               original.substr(data::BLOCK_SIZE, data::BLOCK_SIZE)); // place records
     EXPECT_EQ(slurp(data::DATA_FILE_NAME), original);
+}
+
+// Another run in the same folder makes a file of the name just chosen, in
+// the moment before it is taken (the file seam stands there): that file is
+// kept, and the work goes to the next free name.
+int made_meanwhile(platform::FileCall call, const char* target) {
+    const std::string name = std::filesystem::path(target).filename();
+    if (call == platform::FileCall::rename && (name == "GLIMMORE.REC" || name == "GLIMMORE.R01"))
+        std::ofstream(target) << "another run";
+    return 0;
+}
+
+TEST_F(RecoveryFile, AFileMadeMeanwhileUnderTheChosenNameIsNeverReplaced) {
+    platform::set_file_fault_hook(made_meanwhile);
+    const std::string said = close_window_in_make_mode(1);
+    EXPECT_NE(said.find("kept in GLIMMORE.R02"), std::string::npos) << said;
+    EXPECT_EQ(editor::last_recovery_file(), "GLIMMORE.R02");
+    EXPECT_EQ(slurp("GLIMMORE.REC"), "another run");
+    EXPECT_EQ(slurp("GLIMMORE.R01"), "another run");
+    EXPECT_EQ(slurp("GLIMMORE.R02").size(), data::DATA_FILE_SIZE);
+
+    // Setting the waiting one aside: R01 and R02 stand, R03 is made meanwhile.
+    platform::set_file_fault_hook([](platform::FileCall call, const char* target) {
+        if (call == platform::FileCall::rename && std::string(target) == "GLIMMORE.R03")
+            std::ofstream(target) << "another run";
+        return 0;
+    });
+    const std::string aside = editor::set_recovery_aside();
+    platform::set_file_fault_hook(nullptr);
+    EXPECT_EQ(aside, "GLIMMORE.R04");
+    EXPECT_EQ(slurp("GLIMMORE.R03"), "another run");
+    EXPECT_EQ(slurp("GLIMMORE.R04"), "another run") << "the waiting file, moved whole";
+    EXPECT_FALSE(std::filesystem::exists("GLIMMORE.REC"));
 }
 
 TEST_F(RecoveryFile, NothingIsWrittenWithoutChangesOrOutsideMakeMode) {

@@ -1,9 +1,11 @@
 #include "platform/dos_files.h"
+#include "platform/file_faults.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +97,62 @@ TEST(DosFiles, AtomicWriteKeepsPermissionsAndLeavesNoTemporaryFile) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path))
         entries += e.is_regular_file();
     EXPECT_EQ(entries, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Renaming to a name that must be free, by either way: the renameat2 flag,
+// or the hard link used where a file system lacks it.
+TEST(DosFiles, RenamingToANewNameNeverReplacesAFile) {
+    using Rename = bool (*)(const char*, const char*);
+    const std::pair<const char*, Rename> ways[] = {
+        {"rename_new", rename_new},
+        {"link_then_unlink",
+         [](const char* from, const char* to) { return detail::link_then_unlink(from, to) == 0; }},
+    };
+    for (const auto& [way, rename] : ways) {
+        SCOPED_TRACE(way);
+        TestDir dir;
+        dir.write("a.rec", "work");
+        dir.write("taken.r01", "kept");
+        errno = 0;
+        EXPECT_FALSE(rename("a.rec", "taken.r01"));
+        EXPECT_EQ(errno, EEXIST);
+        EXPECT_EQ(dir.read("a.rec"), "work");
+        EXPECT_EQ(dir.read("taken.r01"), "kept");
+        EXPECT_FALSE(rename("missing", "b.r02"));
+        EXPECT_FALSE(std::filesystem::exists("b.r02"));
+        ASSERT_TRUE(rename("a.rec", "free.r02"));
+        EXPECT_EQ(dir.read("free.r02"), "work");
+        EXPECT_FALSE(std::filesystem::exists("a.rec"));
+    }
+}
+
+// A file made while a new file is being written (the fault seam stands
+// just before the rename) is kept, and no temporary file stays behind.
+TEST(DosFiles, AWriteOfANewFileNeverReplacesOneMadeMeanwhile) {
+    TestDir dir;
+    dir.write("old.rec", "old");
+    errno = 0;
+    EXPECT_FALSE(write_new_file_atomic("OLD.REC", "new", 3)) << "names ignore case";
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(dir.read("old.rec"), "old");
+    set_file_fault_hook([](FileCall call, const char* target) {
+        if (call == FileCall::rename) std::ofstream(target) << "meanwhile";
+        return 0;
+    });
+    const bool written = write_new_file_atomic("late.rec", "new", 3);
+    set_file_fault_hook(nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(dir.read("late.rec"), "meanwhile");
+    ASSERT_TRUE(write_new_file_atomic("free.rec", "new", 3));
+    EXPECT_EQ(dir.read("free.rec"), "new");
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        entries += e.is_regular_file();
+    EXPECT_EQ(entries, 3);
 }
 
 } // namespace
