@@ -204,7 +204,7 @@ class Report:
 # asked to reach; where the derivation cannot reach one without giving up
 # another (docs/fonts.md says why), the bar is the figure it does reach.
 BAR = [
-    ("identical", ">=", 77.0, 78.0, "identical overall (%)"),
+    ("identical", ">=", 77.25, 78.0, "identical overall (%)"),
     ("mean", "<=", 4.6, 4.6, "mean differing pixels overall"),
     ("identical_rest", ">=", 97.5, 97.5, "identical outside compound + final (%)"),
     ("blobs_strict", "<=", 1.0, 1.0, "syllables with new 2x2 blocks (%)"),

@@ -40,7 +40,8 @@ pieces:
    pixels, identical outside the compound vowels + final, new 2 x 2 blocks,
    merged strokes, more parts): a glyph takes another candidate or one pixel
    more or less when that lowers their weighted sum, none of the six totals
-   grows past where it stood before, no syllable breaks the ㅜ-bar rule, no
+   grows past where it stood before (two may use their slack below the
+   font's goals: POLISH_CAPS), no syllable breaks the ㅜ-bar rule, no
    two glyphs come to touch where Unifont's pieces are apart, and the jamo
    keeps its strokes (none dropped, split or joined, the dot of ㅎ kept).
 
@@ -121,6 +122,12 @@ MAX_EDITED = {"initial": 1, "medial": 3, "final": 1}
 # Polishing: weights of (syllables not identical, differing pixels, not
 # identical outside compound + final, new 2 x 2 block, merged, more parts).
 POLISH_WEIGHTS = (10, 1, 10, 15, 15, 5)
+# How far polishing may let two figures grow: syllables unlike Unifont's
+# outside compound + final (a share of those) and syllables with more ink
+# parts (a share of all), both kept below the font's quality goals with some
+# margin, so that their slack buys syllables identical to Unifont's. New 2 x 2
+# blocks and merged strokes, the faults that show most, may never grow.
+POLISH_CAPS = (0.022, 0.0, 0.0, 0.03)
 POLISH_SWEEPS = 8
 POLISH_MAX_EDITED = {"initial": 1, "medial": 3, "final": 1}
 MAX_TRIM = 1          # pixels an initial may lose to keep clear of a ㅜ-like bar
@@ -747,7 +754,7 @@ class FontBuilder:
         """Last, trade on the figures themselves: a glyph takes another of its
         candidates or one pixel more or less (within the edit limits) when that
         lowers their weighted sum while none of the six totals grows beyond
-        where it was when polishing began."""
+        where it was when polishing began, or beyond its cap (POLISH_CAPS)."""
         weights = POLISH_WEIGHTS
         totals = [0] * 6
         for ctx in self.target:
@@ -755,8 +762,11 @@ class FontBuilder:
             f, _ = self.figures_of(ctx, x, ini, med)
             for k in range(6):
                 totals[k] += f[k]
-        bound = list(totals)
-        log(f"polish: start {totals}")
+        n_plain = sum(1 for ctx in self.target if not (ctx[2] and ctx[1] in COMPOUND_VOWELS))
+        caps = [None, None, round(POLISH_CAPS[0] * n_plain)] + \
+            [round(share * len(self.target)) for share in POLISH_CAPS[1:]]
+        bound = [t if cap is None else max(t, cap) for t, cap in zip(totals, caps)]
+        log(f"polish: start {totals}, bounds {bound}")
         visit = self.all_glyphs()
         for sweep in range(1, POLISH_SWEEPS + 1):
             changed = []
