@@ -16,12 +16,9 @@ bool updating() {
     return v != nullptr && std::strcmp(v, "1") == 0;
 }
 
-std::filesystem::path golden_path(const std::string& name) {
-    return std::filesystem::path(GLIMMORE_GOLDEN_DIR) / (name + ".png");
-}
-
-std::filesystem::path actual_path(const std::string& name) {
-    return std::filesystem::path(GLIMMORE_GOLDEN_ACTUAL_DIR) / (name + ".png");
+const GoldenFolders& project_folders() {
+    static const GoldenFolders folders{GLIMMORE_GOLDEN_DIR, GLIMMORE_GOLDEN_ACTUAL_DIR};
+    return folders;
 }
 
 bool write_png(const std::filesystem::path& path, const platform::Surface& surface) {
@@ -34,7 +31,12 @@ bool write_png(const std::filesystem::path& path, const platform::Surface& surfa
 
 ::testing::AssertionResult matches_golden(const std::string& name,
                                           const platform::Surface& surface) {
-    const std::filesystem::path golden = golden_path(name);
+    return matches_golden_in(project_folders(), name, surface);
+}
+
+::testing::AssertionResult matches_golden_in(const GoldenFolders& folders, const std::string& name,
+                                             const platform::Surface& surface) {
+    const std::filesystem::path golden = folders.golden / (name + ".png");
     if (updating()) {
         if (!write_png(golden, surface))
             return ::testing::AssertionFailure() << "cannot write " << golden;
@@ -52,7 +54,7 @@ bool write_png(const std::filesystem::path& path, const platform::Surface& surfa
                 }
         if (differing == 0) return ::testing::AssertionSuccess();
     }
-    const std::filesystem::path actual = actual_path(name);
+    const std::filesystem::path actual = folders.actual / (name + ".png");
     const bool written = write_png(actual, surface);
     auto failure = ::testing::AssertionFailure();
     if (expected.pixels.empty())
@@ -72,7 +74,8 @@ bool write_png(const std::filesystem::path& path, const platform::Surface& surfa
 ::testing::AssertionResult matches_golden(const std::string& name,
                                           const std::vector<uint8_t>& pixels) {
     if (pixels.size() != sizeof(platform::Surface))
-        return ::testing::AssertionFailure() << "no screen to compare with " << golden_path(name);
+        return ::testing::AssertionFailure()
+               << "no screen to compare with " << project_folders().golden / (name + ".png");
     auto surface = std::make_unique<platform::Surface>();
     std::memcpy(surface->pixels, pixels.data(), sizeof surface->pixels);
     return matches_golden(name, *surface);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,13 @@ namespace test_support {
 // 640 x 480 colour numbers, row by row (a screenshot read back).
 ::testing::AssertionResult matches_golden(const std::string& name,
                                           const std::vector<uint8_t>& pixels);
+
+// The same comparison between the given folders instead of tests/golden/
+// and golden-actual/: for checking the comparison itself.
+struct GoldenFolders {
+    std::filesystem::path golden, actual;
+};
+::testing::AssertionResult matches_golden_in(const GoldenFolders& folders, const std::string& name,
+                                             const platform::Surface& surface);
 
 } // namespace test_support
