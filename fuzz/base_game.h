@@ -43,7 +43,9 @@ inline std::string build_base_game() {
     d.enemy_strength[0] = 1;
     d.enemy_stamina[0] = 3;
     d.enemy_money[0] = 25;
-    d.enemy_drop_item[0] = HERB + 1;
+    // It leaves nothing behind: the line that tells of a find flickers
+    // every letter 200 times, a third of a whole tour. The seed
+    // corpus/play/enemy_drops_a_herb lays the drop over the game.
     d.enemy_talk[0][0].assign(jo("이 마을은 내 것이다."));
     d.enemy_switch_on_talk[0] = 6;
     d.game_speeds[data::SPEED_HIT_RATIO] = 1;

@@ -1,5 +1,6 @@
-// Make mode over a hostile data file (patches over a good game): every
-// editor screen is opened and worked in, and the file is saved.
+// Make mode over a hostile data file (patches over a good game): the first
+// byte picks one editor screen to open and work in, or the save from the
+// menu; the rest are the patches.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,18 +35,18 @@ std::string save_and_leave() {
 
 } // namespace
 
+// One program run an input: a run costs the same whichever screen it opens,
+// and the fuzzer learns which patches matter to which screen, where trying
+// every patch on all eleven would spend ten runs on screens it leaves alone.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace fuzz_run;
-    std::string game = patched_game(data, size);
+    const int visit = size == 0 ? 0 : data[0] % (EDITOR_ENTRIES + 1);
+    std::string game = size == 0 ? base_game() : patched_game(data + 1, size - 1);
     // Make mode opens whatever the patches did to the password.
     std::memcpy(&data::definitions, game.data(), sizeof data::definitions);
     data::set_edit_password(0);
     std::memcpy(game.data(), &data::definitions, sizeof data::definitions);
-    // Each editor from the same file, then the save: one run each, so that
-    // no screen's way out decides whether the next one is reached.
-    for (int n = 0; n <= EDITOR_ENTRIES; ++n) {
-        start_on(game);
-        run_program(n < EDITOR_ENTRIES ? editor_visit(n) : save_and_leave());
-    }
+    start_on(game);
+    run_program(visit < EDITOR_ENTRIES ? editor_visit(visit) : save_and_leave());
     return 0;
 }

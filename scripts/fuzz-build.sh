@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/fuzz-deps.sh" >&2
-flags="-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link"
+flags="-g -O2 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link"
 flags+=" -fno-sanitize-recover=all -fsanitize-coverage-ignorelist=$here/fuzz/coverage_ignore.txt"
 cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_COMPILER=clang++-14 \
