@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/: build-web/site/ is the static
 # folder to publish (index.html, glimmore.js, glimmore.wasm), and
-# build-web/node/ the same program for headless runs under node.
+# build-web/node/ the same program for headless runs under node;
+# build-web/checked/ is the site with the runtime's checks, for the tests.
 # Needs the native build (for the sample game): scripts/build.sh first.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,10 +12,14 @@ sample="$here/build/games/sample/glimmore.dat"
 [ -f "$sample" ] || { echo "build-web: no $sample (run scripts/build.sh first)" >&2; exit 1; }
 emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DGLIMMORE_TESTS=OFF \
   -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DGLIMMORE_SAMPLE_DAT="$sample" >/dev/null
-cmake --build build-web/cmake -j8 --target glimmore glimmore-node
-rm -rf build-web/site build-web/node
-mkdir -p build-web/site build-web/node/games/sample
+cmake --build build-web/cmake -j8 --target glimmore glimmore-checked glimmore-node
+rm -rf build-web/site build-web/checked build-web/node
+mkdir -p build-web/site build-web/checked build-web/node/games/sample
 cp web/index.html build-web/cmake/glimmore.js build-web/cmake/glimmore.wasm build-web/site/
+cp web/index.html build-web/checked/
+cp build-web/cmake/glimmore-checked.js build-web/checked/glimmore.js
+# The page loads glimmore.wasm by the name the js was linked with.
+cp build-web/cmake/glimmore-checked.wasm build-web/checked/
 cp build-web/cmake/glimmore-node.js build-web/cmake/glimmore-node.wasm build-web/node/
 cp "$sample" build-web/node/games/sample/
 # Runs like the native program: build-web/node/glimmore --headless ...

@@ -7,16 +7,22 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/web-deps.sh"
 "$here/scripts/build-web.sh"
 cd "$here"
-# The page test exits with 3 when the browser did not start (a busy machine
-# can time out its start): that alone is tried once more, and said.
-status=0
-node tests/web/page_test.mjs || status=$?
-if [ "$status" -eq 3 ]; then
-  echo "page test: the browser did not start; starting it once more" >&2
-  status=0
-  node tests/web/page_test.mjs || status=$?
-fi
-[ "$status" -eq 0 ] || exit 1
+# The page test, on the published site and on the one with the runtime's
+# checks. It exits with 3 when the browser did not start (a busy machine can
+# time out its start): that alone is tried once more, and said.
+page_test() {
+  local status=0
+  GLIMMORE_WEB_SITE="$1" node tests/web/page_test.mjs || status=$?
+  if [ "$status" -eq 3 ]; then
+    echo "page test: the browser did not start; starting it once more" >&2
+    status=0
+    GLIMMORE_WEB_SITE="$1" node tests/web/page_test.mjs || status=$?
+  fi
+  return "$status"
+}
+page_test build-web/site
+echo "the same on the site with the runtime's checks (build-web/checked):"
+page_test build-web/checked
 # Skipped under node: its file system opens a FIFO for reading with a
 # blocking open, so the run would hang where the native one refuses it.
 skip='RobustnessPlay.AFifoNamedLikeTheDataFileDoesNotHangPlayOrMake'

@@ -10,7 +10,8 @@ import zlib from 'node:zlib';
 import { launch, serve, settled } from './harness.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const site = path.join(root, 'build-web/site');
+// GLIMMORE_WEB_SITE: the folder to serve (default the published site).
+const site = path.resolve(process.env.GLIMMORE_WEB_SITE || path.join(root, 'build-web/site'));
 const nativeBin = path.join(root, 'build/glimmore');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'glimmore-web-'));
 
