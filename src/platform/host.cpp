@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,11 +35,14 @@ constexpr uint64_t EMPTY_POLL_US = 1000;
 // display frame.
 constexpr uint64_t FRAME_US = 1000000 / 60;
 // Host events are fetched when a wait ended on one, and otherwise at most
-// this often (each poll asks).
+// this often (each poll asks). A wait that ran out without input has just
+// seen the connection empty, which counts as a fetch; SDL's own timed work
+// in its fetch still gets one at least every UPKEEP_PUMP_US.
 constexpr uint64_t PUMP_GAP_US = 4000;
-// The play loop's waits in the window end on this grid (see pacing.h): half
-// a display frame, so no picture is held back by it.
-constexpr uint64_t WAKE_GRID_US = FRAME_US / 2;
+constexpr uint64_t UPKEEP_PUMP_US = 100000;
+// The play loop's waits in the window end on this grid (see pacing.h): one
+// display frame, as often as a picture may be shown.
+constexpr uint64_t WAKE_GRID_US = FRAME_US;
 // A menu's wait for a host event is never shorter than this.
 constexpr uint64_t MIN_MENU_WAIT_US = 1000;
 
@@ -50,7 +54,9 @@ struct Host {
     uint64_t virtual_us = 0;
     uint64_t last_look_us = 0; // when the screen was last compared with the window
     uint64_t last_pump_us = 0;
-    bool pump_now = false; // a wait ended: fetch the events it woke for
+    uint64_t seen_empty_us = 0; // a wait last ran out with no input then
+    bool pump_now = false;      // a wait ended: fetch the events it woke for
+    bool key_since_present = false;
     uint32_t presented_generation = ~0u;
     pacing::Pacing pacing;
     std::vector<ScriptEvent> script;
@@ -166,7 +172,9 @@ void present_if_due(bool force) {
     if (!h.window_open || !h.graphics_shown) return;
     if (!force && h.presented_generation == screen_generation()) return;
     uint64_t now = window::now_us();
-    if (!force && now - h.last_look_us < FRAME_US) return;
+    // What a key changed is shown at once, not at the next frame.
+    if (!force && !h.key_since_present && !pacing::frame_due(now, h.last_look_us, FRAME_US)) return;
+    h.key_since_present = false;
     h.last_look_us = now;
     h.presented_generation = screen_generation();
     const Surface& s = screen();
@@ -189,7 +197,7 @@ uint64_t present_due_us() {
     const Host& h = g_host;
     if (!h.window_open || !h.graphics_shown || h.presented_generation == screen_generation())
         return 0;
-    return h.last_look_us + FRAME_US;
+    return pacing::next_frame_us(h.last_look_us, FRAME_US);
 }
 
 // Files named on the command line are the user's, taken from the folder
@@ -326,7 +334,10 @@ void idle_after_empty_poll() {
     const uint64_t menu = pacing::menu_wait_us(now, present_due_us(), MIN_MENU_WAIT_US);
     const uint64_t wait = pacing::empty_test_wait_us(h.pacing, now, menu);
     if (wait == 0) return;
-    if (window::wait_for_event_us(wait)) h.pump_now = true;
+    if (window::wait_for_event_us(wait))
+        h.pump_now = true;
+    else
+        h.seen_empty_us = window::now_us();
 }
 
 void tick_taken(uint64_t next_tick_us) {
@@ -340,6 +351,7 @@ uint64_t ticks_taken() {
 
 void key_taken() {
     g_host.empty_polls = 0;
+    g_host.key_since_present = true;
     pacing::tick_left(g_host.pacing);
 }
 void delay_ran() {
@@ -416,7 +428,8 @@ void host_pump() {
     if (take_termination_request() != 0) quit_seen(false);
     if (!h.window_open) return;
     const uint64_t now = window::now_us();
-    if (h.pump_now || now - h.last_pump_us >= PUMP_GAP_US) {
+    const uint64_t fetched_us = std::max(h.last_pump_us, h.seen_empty_us);
+    if (h.pump_now || now - fetched_us >= PUMP_GAP_US || now - h.last_pump_us >= UPKEEP_PUMP_US) {
         h.pump_now = false;
         h.last_pump_us = now;
         if (!window::pump()) quit_seen(true);

@@ -35,4 +35,12 @@ uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us) {
     return until > now + min_us ? until - now : min_us;
 }
 
+uint64_t next_frame_us(uint64_t last_us, uint64_t frame_us) {
+    return last_us + frame_us - frame_us / 8;
+}
+
+bool frame_due(uint64_t now, uint64_t last_us, uint64_t frame_us) {
+    return now >= next_frame_us(last_us, frame_us);
+}
+
 } // namespace platform::pacing

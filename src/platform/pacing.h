@@ -45,4 +45,12 @@ uint64_t empty_test_wait_us(Pacing& p, uint64_t now, uint64_t idle_us);
 // `min_us`.
 uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us);
 
+// At most one picture per frame of `frame_us`: is one due at `now` when the
+// last was shown at `last_us`? A wake-up on the frame grid comes a little
+// late at one time and less at the next; a frame that came that much short
+// still counts, or every other picture would be dropped.
+bool frame_due(uint64_t now, uint64_t last_us, uint64_t frame_us);
+// The first moment at which frame_due holds again.
+uint64_t next_frame_us(uint64_t last_us, uint64_t frame_us);
+
 } // namespace platform::pacing

@@ -63,4 +63,36 @@ TEST(Pacing, OnlyThePlayLoopsTestWaitsForTheNextTick) {
     }
 }
 
+// A picture that changes between every two wake-ups is shown once a frame:
+// wake-ups on the frame grid that come late by varying amounts show every
+// frame, and a loop that polls far more often than the frame rate shows
+// hardly more.
+TEST(Pacing, AChangingPictureIsShownOncePerFrame) {
+    constexpr uint64_t frame = 16666;
+    struct Case {
+        uint64_t period, late_even, late_odd; // wake-ups at k * period + lateness
+        int least, most;                      // pictures shown in a second
+    };
+    const Case cases[] = {
+        {frame, 0, 0, 59, 60},      // on time
+        {frame, 60, 20, 59, 60},    // scheduling jitter
+        {frame, 2000, 0, 59, 60},   // one late, the next on time
+        {frame / 2, 30, 0, 59, 60}, // twice a frame
+        {1000, 0, 0, 59, 69},       // a busy loop
+    };
+    for (const Case& c : cases) {
+        int shown = 0;
+        uint64_t last = 0;
+        for (uint64_t k = 1; k * c.period <= 1000000; ++k) {
+            const uint64_t now = k * c.period + (k % 2 ? c.late_odd : c.late_even);
+            if (!pacing::frame_due(now, last, frame)) continue;
+            EXPECT_GE(now, pacing::next_frame_us(last, frame));
+            ++shown;
+            last = now;
+        }
+        EXPECT_GE(shown, c.least) << c.period << " " << c.late_even << " " << c.late_odd;
+        EXPECT_LE(shown, c.most) << c.period << " " << c.late_even << " " << c.late_odd;
+    }
+}
+
 } // namespace

@@ -130,6 +130,30 @@ TEST_F(WindowHost, TheWindowShowsEveryPixelScaledAndKeepsUpWithChangedRows) {
     }
 }
 
+// Pictures are shown at most once a frame, but what a key changed is shown
+// at once: a key and the change it makes just after a present do not wait
+// for the next frame.
+TEST_F(WindowHost, WhatAKeyChangesIsShownAtOnce) {
+    HostOptions o;
+    o.scale = 1;
+    ASSERT_EQ(host_start(o), HostStart::ok);
+    const auto start = std::chrono::steady_clock::now();
+    host_graphics_mode(); // shows the black screen: a frame starts
+    screen().pixels[100][7] = 14;
+    mark_screen_changed();
+    host_pump();
+    // Held back to the next frame, unless this machine took that long.
+    if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(10)) {
+        EXPECT_EQ(mismatches(1), 1);
+    }
+    push_key(KeyPress{0x1C0D, 0, true}); // Enter
+    console_getch();
+    screen().pixels[200][9] = 12;
+    mark_screen_changed();
+    host_pump();
+    EXPECT_EQ(mismatches(1), 0);
+}
+
 // SDL's start runs with the compose table and the bus launch switched off
 // through the environment; afterwards the environment is as it was, set or
 // not, so nothing the program starts later inherits the change.
