@@ -34,12 +34,13 @@ const SetTable BUILTIN_SET_TABLE{
      {6, 5, 5, 5, 5, 5, 5, 5, 5, 6, 7, 7, 7, 6, 6, 7, 7, 7, 6, 6, 7, 5}},
     {{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, X, X},
      {3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 3, X, X}},
-    // Final sets follow where the built-in font draws the finals: 0 under
-    // a ya and the o / eu compounds wa wae oe ui, 1 under eo yeo i and the
-    // u compounds wo we wi, 2 under the double stems of ae yae e ye, 3 under
-    // a horizontal vowel or none.
-    {{3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 0, 0, 3, 3, 1, 1, 1, 3, 3, 0, 1},
-     {3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 0, 0, 3, 3, 1, 1, 1, 3, 3, 0, 1}},
+    // Final sets by the vowel's shape: 0 under a ya wa, 1 under eo yeo wo wi
+    // oe ui i, 2 under the double stems ae yae e ye wae we, 3 under a
+    // horizontal vowel or none. This table is the program's composition rule,
+    // fixed as every GLIMMORE screen has shown it: the font is drawn for it,
+    // never the table moved to suit a font.
+    {{3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1},
+     {3, 0, 2, 0, 2, 1, 2, 1, 2, 3, 0, 2, 1, 3, 3, 1, 2, 1, 3, 3, 1, 1}},
 };
 
 const HangulFont BUILTIN_HANGUL_FONT{BUILTIN_INITIAL_GLYPHS, BUILTIN_MEDIAL_GLYPHS,

@@ -51,9 +51,9 @@ TEST_F(ConsoleTest, ComposesSyllablesFromTheSetsTheirJamoChoose) {
         {"initial and final", lead_of(2, 2), trail_of(2, 2), 1, 0, 1, {6, NONE, 3}},
         {"kieuk before wa", lead_of(17, 14), trail_of(14, 1), 16, 10, 0, {3, 0, NONE}},
         {"hieut wo final", lead_of(20, 21), trail_of(21, 17), 19, 15, 16, {7, 3, 1}},
-        // The finals under wae oe ui come from the set of a, under we from eo's.
-        {"doen", lead_of(5, 18), trail_of(18, 5), 4, 12, 4, {7, 3, 0}},
-        {"gwen", lead_of(2, 22), trail_of(22, 5), 1, 16, 4, {7, 2, 1}},
+        // The finals under oe share eo's set, under we the double stems' set.
+        {"doen", lead_of(5, 18), trail_of(18, 5), 4, 12, 4, {7, 3, 1}},
+        {"gwen", lead_of(2, 22), trail_of(22, 5), 1, 16, 4, {7, 2, 2}},
         {"nothing at all", lead_of(1, 2), trail_of(2, 1), 0, 0, 0, {NONE, NONE, NONE}},
     };
     for (const Case& c : cases) {
