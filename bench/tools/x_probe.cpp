@@ -146,6 +146,9 @@ int first_picture(char** argv) {
     // The pointer in the middle gives the new window the keyboard focus.
     XTestFakeMotionEvent(sc.dpy, -1, sc.width / 2, sc.height / 2, 0);
     XSync(sc.dpy, False);
+    Grabber screen(sc, false);
+    // The window of a run just ended may still be on the screen for a moment.
+    for (int i = 0; i < 2000 && any_lit(screen.grab()); ++i) usleep(1000);
     const Clock::time_point start = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -153,7 +156,6 @@ int first_picture(char** argv) {
         _exit(127);
     }
     double ms = -1, cpu = -1;
-    Grabber screen(sc, false);
     while (ms_since(start) < 10000) {
         if (any_lit(screen.grab())) {
             ms = ms_since(start);
