@@ -45,10 +45,9 @@ inline uint64_t splat(uint8_t colour) {
 // written eight pixels at a time; over an edge pixel by pixel, clipped.
 template <bool Opaque, int Bytes> void blit(int x, int y, const uint8_t* glyph, int fg, int bg) {
     const uint8_t f = colour_of(fg), b = colour_of(bg);
-    auto& px = platform::screen().pixels;
     if (x >= 0 && y >= 0 && x + 8 * Bytes <= W && y + GLYPH_ROWS <= H) {
         const uint64_t f8 = splat(f), b8 = splat(b);
-        uint8_t* p = &px[y][x];
+        uint8_t* p = platform::screen_area(x, y, x + 8 * Bytes, y + GLYPH_ROWS);
         for (int r = 0; r < GLYPH_ROWS; ++r, p += W) {
             for (int k = 0; k < Bytes; ++k) {
                 const uint64_t m = EXPAND[glyph[r * Bytes + k]];
@@ -59,6 +58,7 @@ template <bool Opaque, int Bytes> void blit(int x, int y, const uint8_t* glyph, 
             }
         }
     } else {
+        auto& px = platform::screen().pixels;
         for (int r = 0; r < GLYPH_ROWS; ++r) {
             const int yy = y + r;
             if (yy < 0 || yy >= H) continue;
@@ -97,18 +97,25 @@ void blit_scaled(int x, int y, const uint8_t* glyph, int bytes_per_row, int fg, 
     platform::mark_screen_changed();
 }
 
+// Rows of a text window's width, one after another as a scroll frees them:
+// eight pixels a store, which the compiler widens (an inline string store
+// costs more at this length).
+void fill_rows(uint8_t* p, int width, int rows, int colour) {
+    const uint64_t c8 = splat(colour_of(colour));
+    for (int r = 0; r < rows; ++r, p += W) {
+        int x = 0;
+        for (; x + 8 <= width; x += 8) std::memcpy(p + x, &c8, sizeof c8);
+        for (; x < width; ++x) p[x] = static_cast<uint8_t>(c8);
+    }
+}
+
 } // namespace
 
 void ega_fill_rect(int x, int y, int width, int height, int colour) {
     const int x0 = std::max(0, x), x1 = std::min(W, x + width);
     const int y0 = std::max(0, y), y1 = std::min(H, y + height);
     if (x0 >= x1) return;
-    if (y0 < y1 && platform::fill_after_scroll(x0, x1, y0, y1, colour_of(colour))) {
-        platform::mark_screen_changed();
-        return;
-    }
-    auto& px = platform::screen().pixels;
-    for (int yy = y0; yy < y1; ++yy) std::memset(&px[yy][x0], colour_of(colour), x1 - x0);
+    if (y0 < y1) fill_rows(platform::screen_area(x0, y0, x1, y1), x1 - x0, y1 - y0, colour);
     platform::mark_screen_changed();
 }
 

@@ -45,12 +45,20 @@ int64_t minor_offset(int64_t i, int64_t length, int64_t minor) {
     return minor < 0 ? -offset : offset;
 }
 
+// The pixels of the span [x1, x2] of row y, all on the screen.
+uint8_t* span_pixels(int64_t y, int64_t x1, int64_t x2) {
+    return platform::screen_area(static_cast<int>(x1), static_cast<int>(y),
+                                 static_cast<int>(x2 + 1), static_cast<int>(y + 1));
+}
+
 } // namespace
 
 namespace detail {
 
 void plot(const Clip& clip, int64_t x, int64_t y, int colour) {
-    if (inside(clip, x, y)) platform::screen().pixels[y][x] = static_cast<uint8_t>(colour & 0x0F);
+    if (inside(clip, x, y))
+        *platform::screen_area(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + 1),
+                               static_cast<int>(y + 1)) = static_cast<uint8_t>(colour & 0x0F);
 }
 
 // Bresenham's line, each pixel computed from its step so that only the steps
@@ -84,7 +92,7 @@ void draw_span(const Clip& clip, int64_t y, int64_t x1, int64_t x2, int colour) 
     x1 = std::max<int64_t>(x1, clip.left);
     x2 = std::min<int64_t>(x2, clip.right);
     if (x1 > x2) return;
-    std::memset(&platform::screen().pixels[y][x1], colour & 0x0F, static_cast<size_t>(x2 - x1 + 1));
+    std::memset(span_pixels(y, x1, x2), colour & 0x0F, static_cast<size_t>(x2 - x1 + 1));
 }
 
 // Patterns are aligned to the screen, not to the shape.
@@ -99,9 +107,10 @@ void fill_span(const Clip& clip, int64_t y, int64_t x1, int64_t x2) {
     x1 = std::max<int64_t>(x1, clip.left);
     x2 = std::min<int64_t>(x2, clip.right);
     uint8_t bits = FILL_PATTERNS[s.fill_pattern][y & 7];
-    uint8_t* row = platform::screen().pixels[y];
+    if (x1 > x2) return;
+    uint8_t* span = span_pixels(y, x1, x2);
     for (int64_t x = x1; x <= x2; ++x)
-        row[x] = (bits & (0x80 >> (x & 7))) != 0 ? static_cast<uint8_t>(s.fill_colour) : 0;
+        span[x - x1] = (bits & (0x80 >> (x & 7))) != 0 ? static_cast<uint8_t>(s.fill_colour) : 0;
 }
 
 } // namespace detail
@@ -114,7 +123,8 @@ void putpixel(int x, int y, int colour) {
 unsigned getpixel(int x, int y) {
     int64_t sx = detail::to_screen_x(x), sy = detail::to_screen_y(y);
     if (!inside(detail::clip_area(), sx, sy)) return 0;
-    return platform::screen().pixels[sy][sx];
+    return *platform::screen_area(static_cast<int>(sx), static_cast<int>(sy),
+                                  static_cast<int>(sx + 1), static_cast<int>(sy + 1));
 }
 
 void line(int x1, int y1, int x2, int y2) {

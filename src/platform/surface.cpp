@@ -12,37 +12,44 @@ namespace {
 Surface g_screen{};
 uint32_t g_generation = 0;
 
-// Scrolls not yet carried out, all of one area: first `filled` rows of
-// scrolls whose freed rows were filled with `colour`, then a scroll of
-// `unfilled` rows whose fill has not come yet. Two scrolls with their fills
-// in a row are one scroll by the sum with the sum of rows filled.
+// Scrolls of one area not yet carried out. The area's content has moved up
+// by `shift` rows: its row y is the screen's row y + shift above
+// bottom - shift, and the freed rows from there down are the tail rows
+// [start, start + shift). Tail rows are whole screen rows, so that a column
+// is the same in both.
 struct PendingScroll {
     bool active = false;
     int left = 0, right = 0, top = 0, bottom = 0;
-    int filled = 0;
-    uint8_t colour = 0;
-    int unfilled = 0;
+    int shift = 0;
+    int start = 0;
 };
 
 PendingScroll g_pending;
 
-void move_rows_up(const PendingScroll& p, int n) {
-    const auto width = static_cast<size_t>(p.right - p.left);
-    // Top to bottom, so every source row is read before it is overwritten.
-    for (int y = p.top; y + n < p.bottom; ++y)
-        std::memcpy(&g_screen.pixels[y][p.left], &g_screen.pixels[y + n][p.left], width);
+// Room for two screens of freed rows: the kept rows go back to the start of
+// the buffer at most once per screen height of scrolling.
+constexpr int TAIL_ROWS = 2 * SCREEN_HEIGHT;
+uint8_t g_tail[TAIL_ROWS][SCREEN_WIDTH];
+
+void copy_row(uint8_t* to, const uint8_t* from, const PendingScroll& p) {
+    std::memcpy(to + p.left, from + p.left, static_cast<size_t>(p.right - p.left));
+}
+
+// The area's row y as it now stands.
+const uint8_t* area_row(const PendingScroll& p, int y) {
+    const int first_freed = p.bottom - p.shift;
+    return y >= first_freed ? g_tail[p.start + (y - first_freed)] : g_screen.pixels[y + p.shift];
 }
 
 void carry_out_scrolls() {
-    const PendingScroll p = g_pending;
-    g_pending.active = false;
-    if (p.filled > 0) {
-        move_rows_up(p, p.filled);
-        for (int y = std::max(p.top, p.bottom - p.filled); y < p.bottom; ++y)
-            std::memset(&g_screen.pixels[y][p.left], p.colour,
-                        static_cast<size_t>(p.right - p.left));
-    }
-    if (p.unfilled > 0) move_rows_up(p, p.unfilled);
+    PendingScroll& p = g_pending;
+    p.active = false;
+    const int first_freed = p.bottom - p.shift;
+    // Top to bottom, so every source row is read before it is overwritten.
+    for (int y = p.top; y < first_freed; ++y)
+        copy_row(g_screen.pixels[y], g_screen.pixels[y + p.shift], p);
+    for (int y = first_freed; y < p.bottom; ++y)
+        copy_row(g_screen.pixels[y], g_tail[p.start + (y - first_freed)], p);
 }
 
 } // namespace
@@ -52,27 +59,41 @@ Surface& screen() {
     return g_screen;
 }
 
+uint8_t* screen_area(int left, int top, int right, int bottom) {
+    const PendingScroll& p = g_pending;
+    if (p.active && left < p.right && right > p.left && top < p.bottom && bottom > p.top) {
+        const int first_freed = p.bottom - p.shift;
+        if (left >= p.left && right <= p.right && top >= first_freed && bottom <= p.bottom)
+            return &g_tail[p.start + (top - first_freed)][left];
+        carry_out_scrolls();
+    }
+    return &g_screen.pixels[top][left];
+}
+
 void scroll_rows_up(int left, int right, int top, int bottom, int n) {
     if (n <= 0 || left >= right || top >= bottom) return;
     PendingScroll& p = g_pending;
     const bool same_area =
         p.active && p.left == left && p.right == right && p.top == top && p.bottom == bottom;
-    if (p.active && (!same_area || p.unfilled > 0)) carry_out_scrolls();
-    if (!p.active) p = PendingScroll{true, left, right, top, bottom, 0, 0, 0};
-    p.unfilled = n;
+    if (p.active && !same_area) carry_out_scrolls();
+    // A scroll of the whole height or more moves nothing.
+    const int height = bottom - top;
+    if (n >= height) return;
+    if (!p.active) p = PendingScroll{true, left, right, top, bottom, 0, 0};
+    if (p.start + p.shift + n > TAIL_ROWS) {
+        std::memmove(g_tail[0], g_tail[p.start], static_cast<size_t>(p.shift) * SCREEN_WIDTH);
+        p.start = 0;
+    }
+    // The freed rows keep what the area's last n rows hold now.
+    for (int i = 0; i < n; ++i)
+        copy_row(g_tail[p.start + p.shift + i], area_row(p, bottom - n + i), p);
+    p.shift += n;
+    if (p.shift > height) {
+        p.start += p.shift - height;
+        p.shift = height;
+    }
 }
 
-bool fill_after_scroll(int left, int right, int top, int bottom, uint8_t colour) {
-    PendingScroll& p = g_pending;
-    if (!p.active || p.unfilled == 0 || p.unfilled > p.bottom - p.top) return false;
-    if (left != p.left || right != p.right || bottom != p.bottom || top != p.bottom - p.unfilled)
-        return false;
-    if (p.filled > 0 && colour != p.colour) return false;
-    p.filled = std::min(p.filled + p.unfilled, p.bottom - p.top);
-    p.colour = colour;
-    p.unfilled = 0;
-    return true;
-}
 void mark_screen_changed() {
     ++g_generation;
 }

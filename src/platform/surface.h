@@ -15,24 +15,28 @@ struct Surface {
 };
 
 // Every reader and writer of pixels goes through screen(), which first
-// carries out a deferred scroll (see scroll_rows_up).
+// carries out a deferred scroll (see scroll_rows_up), or through
+// screen_area().
 Surface& screen();
 inline uint8_t* screen_row(int y) {
     return screen().pixels[y];
 }
+// The pixel (left, top) of the rows [top, bottom) between columns
+// [left, right), all on the screen, to read or write; the rows lie
+// SCREEN_WIDTH apart. An area that a deferred scroll does not touch, or that
+// lies wholly in the rows it has freed, is reached without carrying it out.
+uint8_t* screen_area(int left, int top, int right, int bottom);
 
 void mark_screen_changed();
 
 // Moves the rows [top, bottom) between columns [left, right) up by n rows;
-// the caller then fills the n rows freed at the bottom (fill_after_scroll).
-// The move is done only when the surface is next used, so that a run of
-// scrolls with their fills and nothing drawn between them (blank lines in a
-// text window) costs a single move.
+// the n rows freed at the bottom keep their pixels until the caller fills
+// them. The move is done only when the surface is next used through
+// screen(): until then the area's rows freed by scrolls are kept apart, and
+// drawing into them through screen_area() goes there. So a run of scrolls
+// with lines of text between them (a text window) costs one move, or none
+// in a run without a screen to show.
 void scroll_rows_up(int left, int right, int top, int bottom, int n);
-// Fills rows [top, bottom) between columns [left, right) with a colour
-// number when that is the fill of the rows the last scroll freed; false
-// when it is not, and the caller fills as usual.
-bool fill_after_scroll(int left, int right, int top, int bottom, uint8_t colour);
 uint32_t screen_generation();
 
 // The standard EGA/VGA palette, in colour-number order, as 8-bit RGB.

@@ -1,5 +1,6 @@
 // Deferred scrolls: whatever runs of scrolls, fills and drawing come, the
-// surface ends up exactly as if each had been done at once.
+// surface ends up exactly as if each had been done at once, and drawing
+// reads back the pixels it would have read.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,7 +15,7 @@ using namespace platform;
 namespace {
 
 struct Op {
-    enum Kind { scroll, fill, plot } kind;
+    enum Kind { scroll, fill, plot, flip } kind; // flip: a pixel read and written back changed
     int left, right, top, bottom, n_or_colour;
 };
 
@@ -34,22 +35,32 @@ void apply_now(Surface& s, const Op& op) {
     case Op::plot:
         s.pixels[op.top][op.left] = static_cast<uint8_t>(op.n_or_colour);
         break;
+    case Op::flip:
+        s.pixels[op.top][op.left] ^= static_cast<uint8_t>(op.n_or_colour);
+        break;
     }
 }
 
-// The same through the deferring calls, as the text device makes them.
+// The same through the deferring calls, as the text device makes them: the
+// fills and the drawing through screen_area(), the plain plot through
+// screen().
 void apply_deferred(const Op& op) {
     switch (op.kind) {
     case Op::scroll:
         scroll_rows_up(op.left, op.right, op.top, op.bottom, op.n_or_colour);
         break;
-    case Op::fill:
-        if (!fill_after_scroll(op.left, op.right, op.top, op.bottom,
-                               static_cast<uint8_t>(op.n_or_colour)))
-            apply_now(screen(), op);
+    case Op::fill: {
+        uint8_t* p = screen_area(op.left, op.top, op.right, op.bottom);
+        for (int y = op.top; y < op.bottom; ++y, p += SCREEN_WIDTH)
+            std::memset(p, op.n_or_colour, static_cast<size_t>(op.right - op.left));
         break;
+    }
     case Op::plot:
         screen().pixels[op.top][op.left] = static_cast<uint8_t>(op.n_or_colour);
+        break;
+    case Op::flip:
+        *screen_area(op.left, op.top, op.left + 1, op.top + 1) ^=
+            static_cast<uint8_t>(op.n_or_colour);
         break;
     }
 }
@@ -59,8 +70,16 @@ constexpr int L = 16, R = 536, T = 32, B = 32 + 320;
 constexpr Op SCROLL = {Op::scroll, L, R, T, B, 16};
 constexpr Op BLANK = {Op::fill, L, R, B - 16, B, 1};
 constexpr Op RED_LINE = {Op::fill, L, R, B - 16, B, 4};
-constexpr Op TEXT = {Op::plot, 100, 0, B - 8, 0, 14};
-constexpr Op OUTSIDE = {Op::plot, 600, 0, 40, 0, 9};
+constexpr Op TEXT = {Op::flip, 100, 0, B - 8, 0, 14};
+constexpr Op OUTSIDE = {Op::flip, 600, 0, 40, 0, 9};
+constexpr Op ABOVE_FREED = {Op::flip, 100, 0, B - 17, 0, 5}; // the row above them
+constexpr Op PLOT_FREED = {Op::plot, 101, 0, B - 4, 0, 3};
+
+std::vector<Op> lines(int count, std::vector<Op> each) {
+    std::vector<Op> ops;
+    for (int i = 0; i < count; ++i) ops.insert(ops.end(), each.begin(), each.end());
+    return ops;
+}
 
 TEST(DeferredScroll, EveryRunOfScrollsFillsAndDrawingEndsAsIfDoneAtOnce) {
     const struct Case {
@@ -72,14 +91,18 @@ TEST(DeferredScroll, EveryRunOfScrollsFillsAndDrawingEndsAsIfDoneAtOnce) {
         {"text between lines", {SCROLL, BLANK, TEXT, SCROLL, BLANK, TEXT, SCROLL, BLANK}},
         {"a fill of another colour", {SCROLL, BLANK, SCROLL, RED_LINE, SCROLL, BLANK}},
         {"a scroll without its fill", {SCROLL, BLANK, SCROLL, TEXT, SCROLL, SCROLL, BLANK}},
-        {"drawing outside between", {SCROLL, BLANK, OUTSIDE, SCROLL, BLANK}},
+        {"drawing outside between", {SCROLL, BLANK, OUTSIDE, SCROLL, BLANK, OUTSIDE}},
+        {"drawing above the freed rows", {SCROLL, BLANK, TEXT, ABOVE_FREED, SCROLL, TEXT}},
+        {"a fill across the freed rows' edge",
+         {SCROLL, BLANK, {Op::fill, L, R, B - 24, B, 2}, SCROLL, BLANK}},
+        {"a fill wider than the area", {SCROLL, BLANK, {Op::fill, 0, 640, B - 16, B, 2}}},
+        {"a plain write between", {SCROLL, BLANK, PLOT_FREED, SCROLL, BLANK, TEXT}},
         {"another area", {SCROLL, BLANK, {Op::scroll, 0, 640, 0, 480, 16}, BLANK, SCROLL, BLANK}},
-        {"more lines than the window",
-         [] {
-             std::vector<Op> ops;
-             for (int i = 0; i < 30; ++i) ops.insert(ops.end(), {SCROLL, BLANK});
-             return ops;
-         }()},
+        {"more lines than the window", lines(30, {SCROLL, BLANK})},
+        // The kept freed rows go back to the start of their buffer at the 61st line.
+        {"many lines of text", lines(65, {SCROLL, BLANK, TEXT})},
+        {"scrolls of other heights",
+         {SCROLL, BLANK, {Op::scroll, L, R, T, B, 5}, TEXT, {Op::scroll, L, R, T, B, 300}, TEXT}},
         {"scrolls alone", std::vector<Op>(5, SCROLL)},
         {"a fill that is not the freed rows",
          {SCROLL, {Op::fill, L, R, B - 32, B, 1}, SCROLL, BLANK}},
