@@ -2,12 +2,8 @@
 // of single-byte characters and a 40 x 30 screen of Hangul syllables through
 // console_puts, beside a memset of the screen and a plain bit-to-pixel loop.
 #include "common/johab.h"
-#include "console/base_window.h"
-#include "console/device_ops.h"
-#include "console/font_data.h"
-#include "console/glyphs.h"
+#include "console/bare_console.h"
 #include "console/text_window.h"
-#include "gfx/graphics_device.h"
 #include "platform/surface.h"
 
 #include <benchmark/benchmark.h>
@@ -20,16 +16,10 @@ namespace {
 
 using namespace console;
 
+// Full screens of text are drawn in place, never scrolled.
 void start_console() {
-    gfx::GraphicsDevice& dev = gfx::graphics_device();
-    dev.device_kind = gfx::DEVICE_VGA;
-    dev.max_x = 639;
-    dev.max_y = 479;
-    register_all_device_ops();
-    select_device_kind_all(gfx::DEVICE_EGA);
-    create_base_window(639, 479);
-    set_hangul_font(&BUILTIN_HANGUL_FONT);
-    set_ascii_font(BUILTIN_ASCII_FONT);
+    start_bare_console();
+    set_window_scrolling(0);
 }
 
 std::string ascii_screen() {

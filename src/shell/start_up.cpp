@@ -6,9 +6,7 @@
 #include <cstdio>
 
 #include "common/random.h"
-#include "console/device_ops.h"
-#include "console/font_data.h"
-#include "console/glyphs.h"
+#include "console/console_start.h"
 #include "console/text_window.h"
 #include "data/name_tables.h"
 #include "editor/editor_hooks.h"
@@ -30,15 +28,6 @@ void report_no_memory() {
 
 } // namespace
 
-void start_graphics_and_console() {
-    console::register_all_device_ops();
-    gfx::link_egavga_driver();
-    console::init_console(gfx::start_graphics, gfx::DEVICE_VGA, &console::BUILTIN_HANGUL_FONT,
-                          console::BUILTIN_ASCII_FONT);
-    console::select_device_kind_all(gfx::DEVICE_EGA);
-    gfx::get_last_error();
-}
-
 void seed_random() {
     common::srand(platform::random_seed());
 }
@@ -50,7 +39,7 @@ bool start_up(const BlockSource& source, DataBlocks& blocks) {
         release_data_blocks(source, blocks);
         return false;
     }
-    start_graphics_and_console();
+    console::start_graphics_and_console();
     console::set_window_scrolling(1);
     seed_random();
     console::clear_window();

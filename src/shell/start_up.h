@@ -12,11 +12,6 @@ constexpr char NOT_ENOUGH_MEMORY[] = "Not enough memory!!!\n";
 // the blocks taken so far have been given back.
 bool start_up(const BlockSource& source, DataBlocks& blocks);
 
-// Graphics and the console: the glyph routines, the linked driver, the
-// 640 x 480 mode with the built-in fonts, the EGA routines selected. The
-// error left by the start is read and dropped.
-void start_graphics_and_console();
-
 // srand with the --seed value when one was given, else with the clock.
 void seed_random();
 

@@ -3,6 +3,7 @@
 // recorders for glyph calls, scrolls and transcript text.
 #pragma once
 
+#include "console/bare_console.h"
 #include "console/base_window.h"
 #include "console/device_ops.h"
 #include "console/glyph_attributes.h"
@@ -102,15 +103,8 @@ class ConsoleTest : public ::testing::Test {
     // Also called again by a table test for each case.
     void SetUp() override {
         test_support::reset_through_console();
-        gfx::GraphicsDevice& dev = gfx::graphics_device();
-        dev.device_kind = gfx::DEVICE_VGA;
-        dev.max_x = 639;
-        dev.max_y = 479;
-        register_all_device_ops();
-        select_device_kind_all(gfx::DEVICE_EGA);
-        create_base_window(639, 479);
-        set_hangul_font(&test_hangul_font());
-        set_ascii_font(test_ascii_font());
+        start_bare_console(&test_hangul_font(), test_ascii_font());
+        set_window_scrolling(0); // tests that scroll ask for it
         g_draws.clear();
         g_transcript.clear();
         g_scrolls = 0;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console_start.h"
 #include "data/data_file.h"
 #include "data/globals.h"
 #include "editor/editor_state.h"
@@ -29,7 +30,6 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/surface.h"
-#include "support/console_start.h"
 #include "support/keys.h"
 #include "support/screen_probe.h"
 #include "support/test_dir.h"
@@ -106,7 +106,7 @@ inline Outcome run_on_script(std::string_view keys, const std::function<void()>&
 class EditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        start_console(); // as the program starts it
+        console::start_graphics_and_console(); // as the program starts it
         input::hangul_mode = 0;
         widgets::set_field_colours(15, 1, 14, 4);
         g_texts.clear();

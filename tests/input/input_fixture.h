@@ -12,8 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/base_window.h"
-#include "console/device_ops.h"
+#include "console/bare_console.h"
 #include "console/glyph_attributes.h"
 #include "console/text_window.h"
 #include "gfx/graphics_device.h"
@@ -107,13 +106,8 @@ class InputTest : public ::testing::Test {
         test_support::reset_through_input();
         // A read on an empty key buffer waits for ever: end the run instead.
         ::alarm(20);
-        gfx::GraphicsDevice& dev = gfx::graphics_device();
-        dev.device_kind = gfx::DEVICE_VGA;
-        dev.max_x = 639;
-        dev.max_y = 479;
-        console::register_all_device_ops();
-        console::select_device_kind_all(gfx::DEVICE_EGA);
-        console::create_base_window(639, 479);
+        console::start_bare_console(nullptr, nullptr); // glyphs are recorded, not drawn
+        console::set_window_scrolling(0);
         console::current_window().put_single = record_single;
         console::current_window().put_double = record_double;
         for (auto& row : g_cells)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/console_start.h"
 #include "console/text_window.h"
 #include "data/globals.h"
 #include "input/key_codes.h"
@@ -32,7 +33,7 @@ class ShellTest : public ::testing::Test {
         std::string spaces;
         for (int i = 0; i < 40; ++i) spaces += "<Space>";
         start_script(spaces);
-        shell::start_graphics_and_console();
+        console::start_graphics_and_console();
         g_texts.clear();
         console::set_transcript_sink(&TEXT_RECORDER);
         ::alarm(20);

@@ -9,10 +9,10 @@
 
 #include <cstring>
 
+#include "console/console_start.h"
 #include "console/text_window.h"
 #include "input/key_codes.h"
 #include "platform/keyboard.h"
-#include "support/console_start.h"
 #include "support/keys.h"
 #include "support/screen_probe.h"
 #include "support/text.h"
@@ -24,7 +24,7 @@ using namespace test_support;
 class WidgetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        start_console(); // as the program starts it
+        console::start_graphics_and_console(); // as the program starts it
         g_texts.clear();
         console::set_transcript_sink(&TEXT_RECORDER);
         ::alarm(20); // a widget waiting on an empty buffer would wait forever
