@@ -16,11 +16,7 @@ using play_test::pixel;
 
 constexpr int HERE = 3 + 20 * 2;
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using test_support::count_of;
 
 class Combat : public play_test::ScriptedPlayTest {
   protected:

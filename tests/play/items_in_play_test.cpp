@@ -2,19 +2,16 @@
 
 #include "platform/clock.h"
 #include "platform/host.h"
-#include "play_fixture.h"
+#include "scripted_keys.h"
 
 namespace {
 
 using namespace play;
 using play_test::g_text;
 
-// Keys from a script that enter only when the program asks for one; asking
-// after the script is used up ends the test's run of the screen.
+// Asking for a key after the script is used up ends the test's run of the
+// screen.
 using test_support::ScriptEnded;
-void keys(std::string_view script) {
-    test_support::start_script(script);
-}
 
 // Words typed on the 2-beolsik layout.
 constexpr const char* HERB = "dirch<Enter>";    // 약초
@@ -25,7 +22,7 @@ constexpr const char* SHIELD = "qkdvo<Enter>";  // 방패
 constexpr const char* BACK = "enl<Enter>";      // 뒤
 constexpr const char* TAKE_OFF = "gowp<Enter>"; // 해제
 
-class Items : public play_test::PlayTest {
+class Items : public play_test::ScriptedPlayTest {
   protected:
     static constexpr int HERB_ITEM = 0, HIDDEN = 1, BREAD_ITEM = 10, KNIFE_ITEM = 20,
                          SWORD_ITEM = 21, SHIELD_ITEM = 30;

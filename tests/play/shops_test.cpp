@@ -5,19 +5,16 @@
 #include "pictures/item_picture.h"
 #include "platform/host.h"
 #include "play/training.h"
-#include "play_fixture.h"
+#include "scripted_keys.h"
 
 namespace {
 
 using namespace play;
 using play_test::g_text;
 
-// Keys from a script that enter only when the program asks for one; asking
-// after the script is used up ends the test's run of the screen.
+// Asking for a key after the script is used up ends the test's run of the
+// screen.
 using test_support::ScriptEnded;
-void keys(std::string_view script) {
-    test_support::start_script(script);
-}
 
 // Words typed on the 2-beolsik layout.
 constexpr const char* BUY = "tksek<Enter>";  // 산다
@@ -27,13 +24,9 @@ constexpr const char* BREAD = "Qkd<Enter>";  // 빵
 constexpr const char* DANCE = "cna<Enter>";  // 춤
 constexpr const char* BOW = "ghkf<Enter>";   // 활
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using test_support::count_of;
 
-class Shops : public play_test::PlayTest {
+class Shops : public play_test::ScriptedPlayTest {
   protected:
     static constexpr int HERE = 4 + 20 * 3;
     static constexpr int HERB_ITEM = 2, BREAD_ITEM = 13;

@@ -9,11 +9,7 @@ using namespace play;
 using play_test::g_text;
 using play_test::jo;
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using test_support::count_of;
 
 // The hero at (5,5); the only path next to it leads north to (5,4).
 class Wandering : public play_test::ScriptedPlayTest {
@@ -29,6 +25,14 @@ class Wandering : public play_test::ScriptedPlayTest {
         enemy(0, 0, 5, 5);
     }
     static data::EnemyState& first() { return data::play_state.enemies[0]; }
+    // The kind picks fights, and a fight ends with the hero's first blow.
+    static void aggressive_and_felled_by_one_blow() {
+        data::definitions.enemy_picks_fights[0] = 1;
+        data::definitions.enemy_stamina[0] = 1;
+        data::definitions.game_speeds[data::SPEED_HIT_RATIO] = 1;
+        data::play_state.strength = 50;
+        data::play_state.agility = 1000;
+    }
     static void speeds(int move, int action, int picking) {
         data::definitions.game_speeds[data::SPEED_ENEMY_MOVE] = move;
         data::definitions.game_speeds[data::SPEED_ENEMY_ACTION] = action;
@@ -154,11 +158,7 @@ TEST_F(Wandering, TheDrawsOfATickComeInTheirOrder) {
 
 TEST_F(Wandering, AnAggressiveEnemyHerePicksAFightOnItsOwn) {
     speeds(9999, 9999, 0);
-    data::definitions.enemy_picks_fights[0] = 1;
-    data::definitions.enemy_stamina[0] = 1;
-    data::definitions.game_speeds[data::SPEED_HIT_RATIO] = 1;
-    data::play_state.strength = 50;
-    data::play_state.agility = 1000;
+    aggressive_and_felled_by_one_blow();
     keys("<Space>");
     enemy_tick(29);
     EXPECT_EQ(first().alive, 0);
@@ -171,11 +171,7 @@ TEST_F(Wandering, AnAggressiveEnemyHerePicksAFightOnItsOwn) {
 // holds.
 TEST_F(Wandering, AnAttackerIsFoundWhereverItAndTheHeroStand) {
     speeds(9999, 9999, 0);
-    data::definitions.enemy_picks_fights[0] = 1;
-    data::definitions.enemy_stamina[0] = 1;
-    data::definitions.game_speeds[data::SPEED_HIT_RATIO] = 1;
-    data::play_state.strength = 50;
-    data::play_state.agility = 1000;
+    aggressive_and_felled_by_one_blow();
     struct Case {
         int column, row, instance;
     } cases[] = {{3, 7, 1}, {7, 3, 399}, {19, 0, 17}, {0, 19, 398}};
@@ -215,11 +211,7 @@ TEST_F(Wandering, NoFightIsPickedWithoutAnAttackerHere) {
 // attacker to the hero must still start the fight on the next pass.
 TEST_F(Wandering, AnAttackerArrivingAfterAnEmptyPassPicksAFight) {
     speeds(9999, 9999, 0);
-    data::definitions.enemy_picks_fights[0] = 1;
-    data::definitions.enemy_stamina[0] = 1;
-    data::definitions.game_speeds[data::SPEED_HIT_RATIO] = 1;
-    data::play_state.strength = 50;
-    data::play_state.agility = 1000;
+    aggressive_and_felled_by_one_blow();
     const struct Case {
         const char* name;
         int column, alive, hero_column; // before the change

@@ -22,6 +22,7 @@
 
 namespace play_scenario {
 
+using test_support::count_of;
 using test_support::jo;
 using test_support::read_file;
 using test_support::read_shot;
@@ -96,12 +97,6 @@ inline data::DefinitionArea definitions_in(const std::string& file) {
     data::DefinitionArea d{};
     if (file.size() >= sizeof d) std::memcpy(&d, file.data(), sizeof d);
     return d;
-}
-
-inline size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
 }
 
 // Runs the game from the main menu: Enter chooses play, then the keys.
@@ -182,6 +177,17 @@ inline void build_world(GameFile& g) {
     });
     g.write();
 }
+
+// A test in a folder of its own holding the small world above.
+class SmallWorldTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
+        GameFile g;
+        build_world(g);
+    }
+    TestDir dir;
+};
 
 // Command words typed on the 2-beolsik layout in Hangul mode.
 constexpr const char* EAST = "ehd<Enter>";   // 동

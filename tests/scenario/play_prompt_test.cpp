@@ -13,15 +13,7 @@ const std::string HELP = "방향이동    -> 동,서,남,북\n"
                          "적과전투    -> 전투\n"
                          "화일        -> 저장,부름\n";
 
-class PlayPrompt : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
-        GameFile g;
-        build_world(g);
-    }
-    TestDir dir;
-};
+class PlayPrompt : public SmallWorldTest {};
 
 TEST_F(PlayPrompt, AnUnknownWordAndEscAreAnsweredWithTheHelpText) {
     // A Hangul word no command has, Esc, and "EAT" in capitals in English mode.

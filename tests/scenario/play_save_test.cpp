@@ -15,15 +15,7 @@ int32_t le32_at(const std::string& b, size_t at) {
     return static_cast<int32_t>(v);
 }
 
-class PlaySave : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
-        GameFile g;
-        build_world(g);
-    }
-    TestDir dir;
-};
+class PlaySave : public SmallWorldTest {};
 
 TEST_F(PlaySave, ASaveFileHoldsThePlayStateAtItsOffsets) {
     const Played p = play(std::string(EAST) + SAVE + "<Del>HERO<Enter>");

@@ -6,15 +6,7 @@ namespace {
 
 using namespace play_scenario;
 
-class PlayScreenShot : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
-        GameFile g;
-        build_world(g);
-    }
-    TestDir dir;
-};
+class PlayScreenShot : public SmallWorldTest {};
 
 bool has_colour(const Shot& s, int x1, int y1, int x2, int y2, int colour) {
     for (int y = y1; y <= y2; ++y)

@@ -6,15 +6,7 @@ namespace {
 using namespace play_scenario;
 using Strings = std::vector<std::string>;
 
-class PlayWalk : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
-        GameFile g;
-        build_world(g);
-    }
-    TestDir dir;
-};
+class PlayWalk : public SmallWorldTest {};
 
 TEST_F(PlayWalk, HangulAndRomanisedWordsMoveTheHero) {
     // 동 typed in Hangul mode; then, after Shift+Space, the romanised words
