@@ -66,6 +66,15 @@ void add_vowel(uint8_t vowel, JamoSyllable& s, JamoSyllable& next) {
     }
 }
 
+JamoSyllable add_jamo_to(uint8_t jamo, JamoSyllable& s) {
+    JamoSyllable next{};
+    if (is_vowel(jamo))
+        add_vowel(jamo, s, next);
+    else
+        add_consonant(jamo, s, next);
+    return next;
+}
+
 void record_step(const JamoSyllable& s, const JamoSyllable& next) {
     if (is_empty(next)) {
         push_state(s);

@@ -25,6 +25,9 @@ extern UndoHistory undo_history;
 // next (which the caller passes empty), completing s.
 void add_consonant(uint8_t consonant, JamoSyllable& s, JamoSyllable& next);
 void add_vowel(uint8_t vowel, JamoSyllable& s, JamoSyllable& next);
+// Either of the two by the jamo's kind; returns next (empty when the jamo
+// joined s).
+JamoSyllable add_jamo_to(uint8_t jamo, JamoSyllable& s);
 
 // Records the states after one jamo key, for undo_step.
 void record_step(const JamoSyllable& s, const JamoSyllable& next);

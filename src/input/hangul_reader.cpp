@@ -35,11 +35,7 @@ int16_t dequeue() {
 }
 
 void add_jamo(uint8_t jamo) {
-    JamoSyllable next;
-    if (is_vowel(jamo))
-        add_vowel(jamo, composition, next);
-    else
-        add_consonant(jamo, composition, next);
+    const JamoSyllable next = add_jamo_to(jamo, composition);
     record_step(composition, next);
     if (!is_empty(next)) {
         store_syllable(composition, g_delivered, 0);

@@ -85,11 +85,7 @@ bool type_jamo(LineEdit& e, uint8_t jamo) {
         make_placeholder(e);
         changed = true;
     }
-    JamoSyllable next;
-    if (is_vowel(jamo))
-        add_vowel(jamo, composition, next);
-    else
-        add_consonant(jamo, composition, next);
+    const JamoSyllable next = add_jamo_to(jamo, composition);
     record_step(composition, next);
     if (is_empty(next)) return changed;
     make_room_for_next(e);

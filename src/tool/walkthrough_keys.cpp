@@ -89,11 +89,7 @@ std::string compose(std::string_view letters) {
     };
     for (const char k : letters) {
         const auto jamo = static_cast<uint8_t>(input::map_letter_key(k, k >= 'A' && k <= 'Z'));
-        JamoSyllable next{};
-        if (input::is_vowel(jamo))
-            input::add_vowel(jamo, s, next);
-        else
-            input::add_consonant(jamo, s, next);
+        const JamoSyllable next = input::add_jamo_to(jamo, s);
         if (!input::is_empty(next)) {
             flush();
             s = next;
