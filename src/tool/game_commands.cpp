@@ -21,19 +21,10 @@ int run_export(const Invocation& inv) {
 
 int run_import(const Invocation& inv) {
     const std::string& in = inv.operands[0];
-    Json json;
-    if (!load_json_file(in, json)) return EXIT_ERROR;
     auto image = std::make_unique<data::DataImage>();
-    Warnings warnings;
-    try {
-        import_game(json, *image, warnings);
-    } catch (const ImportError& e) {
-        print_warnings(in, warnings);
-        print_error(in, e);
-        std::cerr << "glimmore-tool: nothing written\n";
-        return EXIT_ERROR;
-    }
-    print_warnings(in, warnings);
+    const bool imported = import_json_file(
+        in, [&](const Json& json, Warnings& warnings) { import_game(json, *image, warnings); });
+    if (!imported) return EXIT_ERROR;
     return write_output(inv.value("output", "glimmore.dat"), image.get(), sizeof *image)
                ? EXIT_OK
                : EXIT_ERROR;

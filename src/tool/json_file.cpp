@@ -222,4 +222,21 @@ std::string dump_json(const Json& json) {
     return out + "\n";
 }
 
+bool import_json_file(const std::string& path,
+                      const std::function<void(const Json&, Warnings&)>& import) {
+    Json json;
+    if (!load_json_file(path, json)) return false;
+    Warnings warnings;
+    try {
+        import(json, warnings);
+    } catch (const ImportError& e) {
+        print_warnings(path, warnings);
+        print_error(path, e);
+        std::cerr << "glimmore-tool: nothing written\n";
+        return false;
+    }
+    print_warnings(path, warnings);
+    return true;
+}
+
 } // namespace tool

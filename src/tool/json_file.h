@@ -2,6 +2,7 @@
 // column; diagnostics are printed in one form, "FILE:LINE:COLUMN: ...".
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tool/json_diagnostics.h"
@@ -19,6 +20,12 @@ bool load_json_file(const std::string& path, Json& out);
 
 void print_error(const std::string& file, const ImportError& e);
 void print_warnings(const std::string& file, const Warnings& warnings);
+
+// Reads the JSON file and runs import over it, printing its warnings; an
+// ImportError is printed with "nothing written". False when the file could
+// not be read or the import failed.
+bool import_json_file(const std::string& path,
+                      const std::function<void(const Json&, Warnings&)>& import);
 
 // Pretty-printed (two spaces), UTF-8 as it is, ending in a line break.
 std::string dump_json(const Json& json);

@@ -23,19 +23,10 @@ int run_save(const Invocation& inv) {
         std::cerr << "glimmore-tool: save --import needs -o FILE.SAV\n";
         return EXIT_ERROR;
     }
-    Json json;
-    if (!load_json_file(in, json)) return EXIT_ERROR;
     std::vector<uint8_t> state;
-    Warnings warnings;
-    try {
-        import_save(json, state, warnings);
-    } catch (const ImportError& e) {
-        print_warnings(in, warnings);
-        print_error(in, e);
-        std::cerr << "glimmore-tool: nothing written\n";
-        return EXIT_ERROR;
-    }
-    print_warnings(in, warnings);
+    const bool imported = import_json_file(
+        in, [&](const Json& json, Warnings& warnings) { import_save(json, state, warnings); });
+    if (!imported) return EXIT_ERROR;
     return write_output(inv.value("output", ""), state.data(), state.size()) ? EXIT_OK : EXIT_ERROR;
 }
 
