@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 
 #include "platform/surface.h"
 
@@ -39,13 +41,45 @@ uint8_t nearest_colour(uint8_t r, uint8_t g, uint8_t b) {
 }
 
 namespace {
+
 constexpr png_uint_32 LARGEST_SIDE = 4096; // far beyond any picture or poster the tool reads
+
+uint32_t be32_at(const std::string& s, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(s[at + i]);
+    return v;
 }
 
+// Whether every chunk up to the end marker lies within the file. The decoder
+// takes memory for a chunk's declared length before it reads the chunk, so
+// a file of a hundred bytes could make it take gigabytes.
+bool chunks_fit(const std::string& bytes) {
+    size_t at = 8; // after the signature
+    while (at + 8 <= bytes.size()) {
+        const uint32_t length = be32_at(bytes, at);
+        if (length > bytes.size() - at - 8 || bytes.size() - at - 8 - length < 4) return false;
+        if (bytes.compare(at + 4, 4, "IEND") == 0) return true;
+        at += 12 + size_t{length};
+    }
+    return true; // a cut-off header: the decoder finds it out without taking memory
+}
+
+} // namespace
+
 bool read_png(const std::string& path, ColourImage& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    if (!chunks_fit(bytes)) {
+        error = path + ": not a PNG file that can be read (a chunk runs past the end of the file)";
+        return false;
+    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         error = path + ": not a PNG file that can be read (" + png.message + ")";
         return false;
     }

@@ -109,4 +109,17 @@ TEST(Pictures, AFileDeclaringAHugeImageIsRefusedBeforeItsPixelsAreRead) {
     EXPECT_EQ(error, "huge.png is 20000 x 20000 pixels, too large to read");
 }
 
+TEST(Pictures, AChunkLongerThanTheFileIsRefusedBeforeMemoryIsTakenForIt) {
+    TestDir dir;
+    // A text chunk that claims 1.9 GB in a file of 45 bytes.
+    const std::string head = png_claiming(30, 30).substr(0, 33);
+    dir.write("claims.png", head + be32(0x73424954) + "zTXt" + "0123");
+    tool::ColourImage out;
+    std::string error;
+    EXPECT_FALSE(tool::read_png("claims.png", out, error));
+    EXPECT_EQ(
+        error,
+        "claims.png: not a PNG file that can be read (a chunk runs past the end of the file)");
+}
+
 } // namespace
