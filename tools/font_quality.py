@@ -204,8 +204,8 @@ class Report:
 # asked to reach; where the derivation cannot reach one without giving up
 # another (docs/fonts.md says why), the bar is the figure it does reach.
 BAR = [
-    ("identical", ">=", 76.3, 78.0, "identical overall (%)"),
-    ("mean", "<=", 4.95, 4.6, "mean differing pixels overall"),
+    ("identical", ">=", 77.9, 78.0, "identical overall (%)"),
+    ("mean", "<=", 4.62, 4.6, "mean differing pixels overall"),
     ("identical_rest", ">=", 97.5, 97.5, "identical outside compound + final (%)"),
     ("blobs_strict", "<=", 1.33, 1.0, "syllables with new 2x2 blocks (%)"),
     ("merged", "<=", 0.3, 0.3, "syllables with merged strokes (%)"),
@@ -304,13 +304,15 @@ GAP = 2
 
 # Common syllables whose drawing the derivation was tuned for: the initial
 # meeting the ㅗ stem of ㅘ ㅙ ㅚ before a final, ㄱ's stem above ㅗ ㅛ ㅡ + final,
-# ㅎ above ㅘ ㅙ ㅚ ㅢ + final and in ㄶ ㅀ under ㅙ ㅚ ㅢ, ㅝ ㅞ + ㄴ, ㅜ ㅠ + ㄴ.
+# ㅎ above ㅘ ㅙ ㅚ ㅢ + final and in ㄶ ㅀ under ㅙ ㅚ ㅢ, ㅝ ㅞ + ㄴ, ㅜ ㅠ + ㄴ,
+# ㄱ ㄲ ㅋ before ㅘ ㅙ ㅝ + final.
 COMMON_SYLLABLES = [
     "관광괜왕완확환왼된됐뵙횡",
     "공곳골글금급극근",
     "황활획흰횐괞됂뇒싫잃",
     "원권훤웬궨뭘훨",
     "똰뙨쏸눈둔준쿤",
+    "꽝꿘꽥꿨콴쾅궐퀀괵",
 ]
 
 

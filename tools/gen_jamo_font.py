@@ -130,7 +130,8 @@ POLISH_WEIGHTS = (10, 1, 10, 15, 15, 5)
 POLISH_CAPS = (0.022, 0.0, 0.0, 0.03)
 POLISH_SWEEPS = 8
 POLISH_MAX_EDITED = {"initial": 1, "medial": 3, "final": 1}
-MAX_TRIM = 1          # pixels an initial may lose to keep clear of a ㅜ-like bar
+MAX_TRIM = 2          # pixels an initial may lose to keep clear of a ㅜ-like bar:
+                      # both stems of ㄲ, or ㄱ's stem drawn for ㅘ shortened to clear ㅝ
 
 # ---------------------------------------------------------------------------
 # 16 x 16 bitmaps as 256-bit integers: bit r * 16 + c is row r, column c.
