@@ -97,25 +97,13 @@ void blit_scaled(int x, int y, const uint8_t* glyph, int bytes_per_row, int fg, 
     platform::mark_screen_changed();
 }
 
-// Rows of a text window's width, one after another as a scroll frees them:
-// eight pixels a store, which the compiler widens (an inline string store
-// costs more at this length).
-void fill_rows(uint8_t* p, int width, int rows, int colour) {
-    const uint64_t c8 = splat(colour_of(colour));
-    for (int r = 0; r < rows; ++r, p += W) {
-        int x = 0;
-        for (; x + 8 <= width; x += 8) std::memcpy(p + x, &c8, sizeof c8);
-        for (; x < width; ++x) p[x] = static_cast<uint8_t>(c8);
-    }
-}
-
 } // namespace
 
 void ega_fill_rect(int x, int y, int width, int height, int colour) {
     const int x0 = std::max(0, x), x1 = std::min(W, x + width);
     const int y0 = std::max(0, y), y1 = std::min(H, y + height);
     if (x0 >= x1) return;
-    if (y0 < y1) fill_rows(platform::screen_area(x0, y0, x1, y1), x1 - x0, y1 - y0, colour);
+    platform::fill_screen_area(x0, y0, x1, y1, colour_of(colour));
     platform::mark_screen_changed();
 }
 

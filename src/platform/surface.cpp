@@ -16,12 +16,15 @@ uint32_t g_generation = 0;
 // by `shift` rows: its row y is the screen's row y + shift above
 // bottom - shift, and the freed rows from there down are the tail rows
 // [start, start + shift). Tail rows are whole screen rows, so that a column
-// is the same in both.
+// is the same in both. The last scroll's `unfilled` freed rows have not got
+// their pixels yet: the scroll left them as they were, which is now the
+// area's rows just above them, and a fill over all of them skips the copy.
 struct PendingScroll {
     bool active = false;
     int left = 0, right = 0, top = 0, bottom = 0;
     int shift = 0;
     int start = 0;
+    int unfilled = 0;
 };
 
 PendingScroll g_pending;
@@ -41,7 +44,17 @@ const uint8_t* area_row(const PendingScroll& p, int y) {
     return y >= first_freed ? g_tail[p.start + (y - first_freed)] : g_screen.pixels[y + p.shift];
 }
 
+// Gives the last scroll's freed rows the pixels it left in them.
+void settle_freed_rows() {
+    PendingScroll& p = g_pending;
+    const int n = p.unfilled;
+    p.unfilled = 0;
+    for (int i = 0; i < n; ++i)
+        copy_row(g_tail[p.start + p.shift - n + i], area_row(p, p.bottom - 2 * n + i), p);
+}
+
 void carry_out_scrolls() {
+    settle_freed_rows();
     PendingScroll& p = g_pending;
     p.active = false;
     const int first_freed = p.bottom - p.shift;
@@ -62,12 +75,33 @@ Surface& screen() {
 uint8_t* screen_area(int left, int top, int right, int bottom) {
     const PendingScroll& p = g_pending;
     if (p.active && left < p.right && right > p.left && top < p.bottom && bottom > p.top) {
+        settle_freed_rows();
         const int first_freed = p.bottom - p.shift;
         if (left >= p.left && right <= p.right && top >= first_freed && bottom <= p.bottom)
             return &g_tail[p.start + (top - first_freed)][left];
         carry_out_scrolls();
     }
     return &g_screen.pixels[top][left];
+}
+
+void fill_screen_area(int left, int top, int right, int bottom, uint8_t colour) {
+    if (left >= right || top >= bottom) return;
+    PendingScroll& p = g_pending;
+    // Over all of the last scroll's freed rows, within the freed rows: what
+    // the scroll left there is overwritten anyway.
+    if (p.active && p.unfilled > 0 && left == p.left && right == p.right && bottom == p.bottom &&
+        top <= p.bottom - p.unfilled && top >= p.bottom - p.shift)
+        p.unfilled = 0;
+    uint8_t* row = screen_area(left, top, right, bottom);
+    // Eight pixels a store, which the compiler widens: an inline string
+    // store costs more at a text window's width.
+    const uint64_t colour8 = 0x0101010101010101ULL * colour;
+    const int width = right - left;
+    for (int y = top; y < bottom; ++y, row += SCREEN_WIDTH) {
+        int x = 0;
+        for (; x + 8 <= width; x += 8) std::memcpy(row + x, &colour8, sizeof colour8);
+        for (; x < width; ++x) row[x] = colour;
+    }
 }
 
 void scroll_rows_up(int left, int right, int top, int bottom, int n) {
@@ -79,14 +113,20 @@ void scroll_rows_up(int left, int right, int top, int bottom, int n) {
     // A scroll of the whole height or more moves nothing.
     const int height = bottom - top;
     if (n >= height) return;
-    if (!p.active) p = PendingScroll{true, left, right, top, bottom, 0, 0};
+    if (!p.active) p = PendingScroll{true, left, right, top, bottom, 0, 0, 0};
+    settle_freed_rows();
     if (p.start + p.shift + n > TAIL_ROWS) {
         std::memmove(g_tail[0], g_tail[p.start], static_cast<size_t>(p.shift) * SCREEN_WIDTH);
         p.start = 0;
     }
-    // The freed rows keep what the area's last n rows hold now.
-    for (int i = 0; i < n; ++i)
-        copy_row(g_tail[p.start + p.shift + i], area_row(p, bottom - n + i), p);
+    if (2 * n <= height) {
+        // What the scroll leaves in the freed rows stays in the area until
+        // they are settled.
+        p.unfilled = n;
+    } else {
+        for (int i = 0; i < n; ++i)
+            copy_row(g_tail[p.start + p.shift + i], area_row(p, bottom - n + i), p);
+    }
     p.shift += n;
     if (p.shift > height) {
         p.start += p.shift - height;

@@ -27,6 +27,11 @@ inline uint8_t* screen_row(int y) {
 // lies wholly in the rows it has freed, is reached without carrying it out.
 uint8_t* screen_area(int left, int top, int right, int bottom);
 
+// Fills the rows [top, bottom) between columns [left, right) with a colour
+// number, through screen_area(); the fill that follows a scroll need not
+// first get the pixels the scroll left.
+void fill_screen_area(int left, int top, int right, int bottom, uint8_t colour);
+
 void mark_screen_changed();
 
 // Moves the rows [top, bottom) between columns [left, right) up by n rows;

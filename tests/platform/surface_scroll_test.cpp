@@ -42,19 +42,17 @@ void apply_now(Surface& s, const Op& op) {
 }
 
 // The same through the deferring calls, as the text device makes them: the
-// fills and the drawing through screen_area(), the plain plot through
-// screen().
+// fills through fill_screen_area(), the drawing through screen_area(), the
+// plain plot through screen().
 void apply_deferred(const Op& op) {
     switch (op.kind) {
     case Op::scroll:
         scroll_rows_up(op.left, op.right, op.top, op.bottom, op.n_or_colour);
         break;
-    case Op::fill: {
-        uint8_t* p = screen_area(op.left, op.top, op.right, op.bottom);
-        for (int y = op.top; y < op.bottom; ++y, p += SCREEN_WIDTH)
-            std::memset(p, op.n_or_colour, static_cast<size_t>(op.right - op.left));
+    case Op::fill:
+        fill_screen_area(op.left, op.top, op.right, op.bottom,
+                         static_cast<uint8_t>(op.n_or_colour));
         break;
-    }
     case Op::plot:
         screen().pixels[op.top][op.left] = static_cast<uint8_t>(op.n_or_colour);
         break;
@@ -104,16 +102,24 @@ TEST(DeferredScroll, EveryRunOfScrollsFillsAndDrawingEndsAsIfDoneAtOnce) {
         {"scrolls of other heights",
          {SCROLL, BLANK, {Op::scroll, L, R, T, B, 5}, TEXT, {Op::scroll, L, R, T, B, 300}, TEXT}},
         {"scrolls alone", std::vector<Op>(5, SCROLL)},
+        {"a fill of part of the freed rows",
+         {SCROLL, {Op::fill, L, R, B - 8, B, 2}, TEXT, SCROLL, {Op::fill, L + 8, R, B - 16, B, 2}}},
+        {"a fill of the freed rows and more of the area",
+         {SCROLL, BLANK, SCROLL, {Op::fill, L, R, B - 32, B, 2}, SCROLL, TEXT}},
         {"a fill that is not the freed rows",
          {SCROLL, {Op::fill, L, R, B - 32, B, 1}, SCROLL, BLANK}},
         {"a scroll taller than the area",
          {{Op::scroll, L, R, T, T + 8, 16}, {Op::fill, L, R, T - 8, T + 8, 1}}},
     };
     auto reference = std::make_unique<Surface>();
+    int seed = 0;
     for (const Case& c : cases) {
+        // Another picture for each case, so that no pixel left over from the
+        // case before can stand in for one the scroll should have kept.
+        ++seed;
         for (int y = 0; y < SCREEN_HEIGHT; ++y)
             for (int x = 0; x < SCREEN_WIDTH; ++x)
-                screen().pixels[y][x] = static_cast<uint8_t>((x * 3 + y * 5) % 16);
+                screen().pixels[y][x] = static_cast<uint8_t>((x * 3 + y * 5 + seed) % 16);
         std::memcpy(reference.get(), &screen(), sizeof(Surface));
         for (const Op& op : c.ops) {
             apply_now(*reference, op);
