@@ -93,13 +93,14 @@ void fill_screen_area(int left, int top, int right, int bottom, uint8_t colour) 
         top <= p.bottom - p.unfilled && top >= p.bottom - p.shift)
         p.unfilled = 0;
     uint8_t* row = screen_area(left, top, right, bottom);
-    // Eight pixels a store, which the compiler widens: an inline string
-    // store costs more at a text window's width.
-    const uint64_t colour8 = 0x0101010101010101ULL * colour;
+    // Sixteen pixels a store: an inline string store, which the compiler
+    // would make of a memset here, costs far more at a text window's width.
+    uint8_t colour16[16];
+    std::memset(colour16, colour, sizeof colour16);
     const int width = right - left;
     for (int y = top; y < bottom; ++y, row += SCREEN_WIDTH) {
         int x = 0;
-        for (; x + 8 <= width; x += 8) std::memcpy(row + x, &colour8, sizeof colour8);
+        for (; x + 16 <= width; x += 16) std::memcpy(row + x, colour16, sizeof colour16);
         for (; x < width; ++x) row[x] = colour;
     }
 }
