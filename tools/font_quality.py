@@ -205,7 +205,7 @@ class Report:
 # another (docs/fonts.md says why), the bar is the figure it does reach.
 BAR = [
     ("identical", ">=", 77.9, 78.0, "identical overall (%)"),
-    ("mean", "<=", 4.62, 4.6, "mean differing pixels overall"),
+    ("mean", "<=", 4.6, 4.6, "mean differing pixels overall"),
     ("identical_rest", ">=", 97.5, 97.5, "identical outside compound + final (%)"),
     ("blobs_strict", "<=", 1.33, 1.0, "syllables with new 2x2 blocks (%)"),
     ("merged", "<=", 0.3, 0.3, "syllables with merged strokes (%)"),

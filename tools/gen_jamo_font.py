@@ -129,7 +129,10 @@ POLISH_WEIGHTS = (10, 1, 10, 15, 15, 5)
 # blocks and merged strokes, the faults that show most, may never grow.
 POLISH_CAPS = (0.022, 0.0, 0.0, 0.03)
 POLISH_SWEEPS = 8
-POLISH_MAX_EDITED = {"initial": 1, "medial": 3, "final": 1}
+# Polishing may take an initial one pixel further from its piece than the
+# edits do: the end of a bar, so that ㄸ and ㅎ of initial set 7 sit between
+# their ㅘ-like and ㅝ-like places. Its strokes are kept all the same.
+POLISH_MAX_EDITED = {"initial": 2, "medial": 3, "final": 1}
 MAX_TRIM = 2          # pixels an initial may lose to keep clear of a ㅜ-like bar:
                       # both stems of ㄲ, or ㄱ's stem drawn for ㅘ shortened to clear ㅝ
 
@@ -753,7 +756,7 @@ class FontBuilder:
 
     def polish(self, log):
         """Last, trade on the figures themselves: a glyph takes another of its
-        candidates or one pixel more or less (within the edit limits) when that
+        candidates or one pixel more or less (within POLISH_MAX_EDITED) when that
         lowers their weighted sum while none of the six totals grows beyond
         where it was when polishing began, or beyond its cap (POLISH_CAPS)."""
         weights = POLISH_WEIGHTS
