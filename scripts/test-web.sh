@@ -24,8 +24,10 @@ page_test build-web/site
 echo "the same on the site with the runtime's checks (build-web/checked):"
 page_test build-web/checked
 # Skipped under node: its file system opens a FIFO for reading with a
-# blocking open, so the run would hang where the native one refuses it.
-skip='RobustnessPlay.AFifoNamedLikeTheDataFileDoesNotHangPlayOrMake'
+# blocking open, so the run would hang where the native one refuses it; and
+# the node build has no window, so the windowed program's end on a signal
+# from outside is not there to test.
+skip='RobustnessPlay.AFifoNamedLikeTheDataFileDoesNotHangPlayOrMake:TerminationSignal.EndsTheWindowedProgramWithTheSignalsStatus'
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 shards=8
@@ -41,5 +43,5 @@ for ((i = 0; i < shards; ++i)); do
   wait "${pids[$i]}" || { failed=1; grep -E '^\[  FAILED|Failure' -A6 "$logs/shard$i.log" | head -60; }
 done
 passed=$(cat "$logs"/shard*.log | grep -c '^\[       OK' || true)
-echo "scenario tests against the node build: $passed passed, 1 skipped (a FIFO), failed: $failed"
+echo "scenario tests against the node build: $passed passed, 2 skipped (a FIFO, the windowed program's signal end), failed: $failed"
 exit $failed

@@ -36,10 +36,12 @@ void configure_clock(int rate, bool has_seed, uint32_t seed) {
 }
 
 uint64_t elapsed_ms() {
+    detail::clock_read();
     return detail::now_us() / 1000;
 }
 
 int32_t clock_ticks() {
+    detail::clock_read();
     host_pump();
     // Headless, a loop that waits for the clock alone must still see it move.
     if (detail::headless()) detail::advance_virtual_us(CLOCK_READ_US);
@@ -63,6 +65,7 @@ void delay_ms(uint32_t ms) {
 }
 
 int32_t time_seconds() {
+    detail::clock_read();
     return static_cast<int32_t>(std::time(nullptr));
 }
 

@@ -66,6 +66,7 @@ struct Host {
     bool waiting_started = false;
     uint64_t wait_until_us = 0;
     int empty_polls = 0;
+    bool clock_read = true; // the clock was read since the last empty keyboard test
     FILE* sound_log = nullptr;
     unsigned tone_hz = 0;
     bool finished = false;
@@ -331,7 +332,9 @@ void idle_after_empty_poll() {
     if (!h.window_open) return;
     present_if_due(false);
     const uint64_t now = window::now_us();
-    const uint64_t menu = pacing::menu_wait_us(now, present_due_us(), MIN_MENU_WAIT_US);
+    const bool watched = h.clock_read;
+    h.clock_read = false;
+    const uint64_t menu = pacing::menu_wait_us(now, present_due_us(), MIN_MENU_WAIT_US, watched);
     const uint64_t wait = pacing::empty_test_wait_us(h.pacing, now, menu);
     if (wait == 0) return;
     if (window::wait_for_event_us(wait))
@@ -357,6 +360,9 @@ void key_taken() {
 void delay_ran() {
     g_host.empty_polls = 0;
     pacing::tick_left(g_host.pacing);
+}
+void clock_read() {
+    g_host.clock_read = true;
 }
 
 void host_tone(unsigned hz) {

@@ -21,6 +21,9 @@ uint64_t ticks_taken();
 void key_taken();
 // A delay ran: the next test is a fresh look at the keyboard.
 void delay_ran();
+// The program read the clock: a menu that does so waits no longer than the
+// clock's next tick.
+void clock_read();
 
 bool headless();
 uint64_t now_us(); // virtual when headless, monotonic otherwise

@@ -25,12 +25,13 @@ uint64_t empty_test_wait_us(Pacing& p, uint64_t now, uint64_t idle_us) {
     return std::min(idle_us, until - now);
 }
 
-uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us) {
-    // The first microsecond at which the clock reads one tick more.
-    const double ticks = std::floor(static_cast<double>(now) * CLOCK_TICKS_PER_SECOND / 1e6);
-    const auto next_clock_us =
-        static_cast<uint64_t>(std::ceil((ticks + 1) * 1e6 / CLOCK_TICKS_PER_SECOND)) + 1;
-    uint64_t until = next_clock_us;
+uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us, bool clock_watched) {
+    uint64_t until = now + UNWATCHED_WAIT_US;
+    if (clock_watched) {
+        // The first microsecond at which the clock reads one tick more.
+        const double ticks = std::floor(static_cast<double>(now) * CLOCK_TICKS_PER_SECOND / 1e6);
+        until = static_cast<uint64_t>(std::ceil((ticks + 1) * 1e6 / CLOCK_TICKS_PER_SECOND)) + 1;
+    }
     if (present_due_us != 0) until = std::min(until, present_due_us);
     return until > now + min_us ? until - now : min_us;
 }

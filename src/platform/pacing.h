@@ -16,7 +16,11 @@
 // the wait at once. Any other empty test (a menu polling) waits until
 // something the program can see may have changed: the next tick of the
 // 18.2 Hz clock, which is all that menus and the blinking cursor watch, or
-// the moment a drawn but not yet shown picture is due to be presented.
+// the moment a drawn but not yet shown picture is due to be presented. A
+// menu that did not read the clock since its last test (most menus wait for
+// a key alone) sees nothing change but by a key: it waits until a picture
+// is due, or at most UNWATCHED_WAIT_US, so an idle menu wakes about once a
+// second.
 #pragma once
 
 #include <cstdint>
@@ -40,10 +44,16 @@ void tick_left(Pacing& p);
 // for any other `idle_us`.
 uint64_t empty_test_wait_us(Pacing& p, uint64_t now, uint64_t idle_us);
 
-// A menu's wait: until the clock's next 18.2 Hz tick after `now`, or until
-// `present_due_us` when a picture waits to be shown (0: none), at least
-// `min_us`.
-uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us);
+// The longest wait of a menu that does not watch the clock: the host's own
+// business (a note in the window title running out) is looked at this often.
+constexpr uint64_t UNWATCHED_WAIT_US = 1000000;
+
+// A menu's wait: until the clock's next 18.2 Hz tick after `now` (when
+// `clock_watched`: the program read the clock since its last keyboard test;
+// else UNWATCHED_WAIT_US), or until `present_due_us` when a picture waits to
+// be shown (0: none), at least `min_us`.
+uint64_t menu_wait_us(uint64_t now, uint64_t present_due_us, uint64_t min_us,
+                      bool clock_watched = true);
 
 // At most one picture per frame of `frame_us`: is one due at `now` when the
 // last was shown at `last_us`? A wake-up on the frame grid comes a little

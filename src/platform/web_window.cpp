@@ -253,10 +253,15 @@ void sleep_us(uint64_t us) {
 }
 
 // Only these waits mean the program looks for keys (sleep_us is a delay):
-// the page counts them, so a test knows when a key will be taken.
+// the page counts them and says when one is on, so a test knows when a key
+// will be taken.
 bool wait_for_event_us(uint64_t us) {
-    EM_ASM({ Module.glimKeyWaits = (Module.glimKeyWaits || 0) + 1; });
+    EM_ASM({
+        Module.glimKeyWaits = (Module.glimKeyWaits || 0) + 1;
+        Module.glimInKeyWait = true;
+    });
     if (!glim_keys_waiting()) glim_wait_ms(static_cast<double>(us) / 1000.0);
+    EM_ASM({ Module.glimInKeyWait = false; });
     return glim_keys_waiting();
 }
 

@@ -10,20 +10,27 @@ namespace {
 
 // A menu waits until the 18.2 Hz clock reads one more, or until a picture is
 // due: never so long that the clock, which the blinking cursor watches, is
-// seen late.
+// seen late. A menu that did not read the clock waits for a key alone, up to
+// a second, or until a picture is due.
 TEST(Pacing, AMenuWaitsUntilTheClockMovesOrAPictureIsDue) {
     struct Case {
-        uint64_t now, present_due, expected_wake; // wake-up 0: the clock's next tick
+        uint64_t now, present_due;
+        bool watched;
+        uint64_t expected_wake; // 0: the clock's next tick
     };
     const Case cases[] = {
-        {0, 0, 0},            // the clock's first tick
-        {54946, 0, 0},        // from just past a tick to the next
-        {60000000, 0, 0},     // a minute in
-        {1000, 20000, 20000}, // a picture due before the clock moves
-        {1000, 1200, 2000},   // never shorter than the least wait
+        {0, 0, true, 0},            // the clock's first tick
+        {54946, 0, true, 0},        // from just past a tick to the next
+        {60000000, 0, true, 0},     // a minute in
+        {1000, 20000, true, 20000}, // a picture due before the clock moves
+        {1000, 1200, true, 2000},   // never shorter than the least wait
+        {54946, 0, false, 54946 + pacing::UNWATCHED_WAIT_US}, // the clock unwatched
+        {60000000, 0, false, 60000000 + pacing::UNWATCHED_WAIT_US},
+        {1000, 20000, false, 20000}, // a picture due is still shown
+        {1000, 1200, false, 2000},
     };
     for (const Case& c : cases) {
-        const uint64_t wait = pacing::menu_wait_us(c.now, c.present_due, 1000);
+        const uint64_t wait = pacing::menu_wait_us(c.now, c.present_due, 1000, c.watched);
         const uint64_t wake = c.now + wait;
         if (c.expected_wake == 0) {
             // The clock reads one tick more at the wake-up, and did not a
@@ -34,7 +41,7 @@ TEST(Pacing, AMenuWaitsUntilTheClockMovesOrAPictureIsDue) {
             EXPECT_EQ(ticks(wake), ticks(c.now) + 1) << c.now;
             EXPECT_EQ(ticks(wake - 2), ticks(c.now)) << c.now;
         } else {
-            EXPECT_EQ(wake, c.expected_wake) << c.now;
+            EXPECT_EQ(wake, c.expected_wake) << c.now << (c.watched ? " watched" : " unwatched");
         }
     }
 }

@@ -40,8 +40,19 @@ const hz = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(work);
+const pid = browser.process().pid;
+// The whole browser's CPU over `secs`, in per cent of a core.
+const cpu = async () => {
+  const t0 = treeTicks(pid), w0 = performance.now();
+  await sleep(secs * 1000);
+  return ((treeTicks(pid) - t0) / hz / ((performance.now() - w0) / 1000)) * 100;
+};
 try {
   const page = await browser.newPage();
+  // The same browser with a blank page: what the program's idle adds to.
+  await page.goto('about:blank');
+  await sleep(2000);
+  row(`idle CPU, blank page, whole browser (${secs} s)`, `${(await cpu()).toFixed(2)} %`, 'baseline');
   const loads = [];
   for (let i = 0; i < 5; ++i) {
     await page.goto(url);
@@ -52,11 +63,11 @@ try {
   row('load to first picture (median of 5, served locally)', `${loads[2].toFixed(0)} ms`, '<= 150 ms');
 
   await settled(page);
-  const pid = browser.process().pid;
-  const t0 = treeTicks(pid);
-  await sleep(secs * 1000);
-  const idle = ((treeTicks(pid) - t0) / hz / secs) * 100;
-  row(`idle CPU at the main menu, whole browser (${secs} s)`, `${idle.toFixed(2)} %`, '<= 1 % of a core');
+  // The first seconds after loading include the browser's optimising
+  // compile of the wasm in the background; then the menu is idle.
+  const first = await cpu();
+  row(`CPU at the main menu, first ${secs} s after load, whole browser`, `${first.toFixed(2)} %`, '');
+  row(`idle CPU at the main menu, next ${secs} s, whole browser`, `${(await cpu()).toFixed(2)} %`, '<= 1 % of a core');
 
   // Key to canvas: from the key event to the next picture put on the canvas.
   const lat = [];

@@ -29,17 +29,15 @@ export async function launch(work) {
 }
 
 // Waits until the canvas has been drawn and left alone for a while, and
-// the program is looking for keys again.
+// the program is waiting for a key.
 export async function settled(page, quietMs = 400) {
   await page.waitForFunction(() => window.glimPresents > 0, { timeout: 10000 });
   let last = -1;
   for (;;) {
-    const waits = await page.evaluate(() => Module.glimKeyWaits || 0);
     const n = await page.evaluate(() => window.glimPresents);
     await new Promise((ok) => setTimeout(ok, quietMs));
-    const later = await page.evaluate(() => [window.glimPresents, Module.glimKeyWaits || 0]);
-    if (later[0] === n && n === last && later[1] >= waits + 2) return;
-    last = later[0];
+    const [later, waiting] = await page.evaluate(() => [window.glimPresents, !!Module.glimInKeyWait]);
+    if (later === n && n === last && waiting) return;
+    last = later;
   }
 }
-
