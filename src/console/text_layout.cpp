@@ -93,6 +93,31 @@ void put_text_cell(int col, int row, const char* text) {
     put_text_cell_n(col, row, NO_LIMIT, text);
 }
 
+// The same placement and walk as layout_text, for the texts that never
+// reach its line breaks.
+std::optional<TextPlace> one_line_place_px_n(int x, int y, uint16_t limit, const char* text) {
+    const FrameRect frame = frame_for(common::wrap16(x), common::wrap16(y));
+    const auto* s = reinterpret_cast<const uint8_t*>(text);
+    const TextWindow& w = current_window();
+    const int cw = w.cell_width, ch = w.cell_height;
+    int tx = magnitude(x), ty = magnitude(y);
+    if (tx >= frame.width) tx = frame.width - cw * (s[0] > 0x80 ? 2 : 1);
+    if (ty >= frame.height) ty = frame.height - ch;
+    int px = frame.left + tx;
+    std::size_t i = 0;
+    for (; s[i] != 0 && i < limit; ++i) {
+        const uint8_t c = s[i];
+        if (c >= 0x80 || c == 9 || c == 10 || c == 13) return std::nullopt;
+        if (c >= 0x20 && c < 0x7F) px += cw;
+        if (px > frame.right) return std::nullopt;
+    }
+    return TextPlace{frame.left + tx, frame.top + ty, i};
+}
+
+void transcribe_text(const TextPlace& place, const char* text) {
+    transcript_text_at(place.x, place.y, text, place.length);
+}
+
 // Single glyphs at a position draw the input cursor's cell; they are not text
 // of their own and stay out of the transcript.
 int16_t put_glyph_at(uint8_t code, int x, int y) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace console {
 
@@ -127,6 +128,19 @@ void put_text_cell(int col, int row, const char* text);
 void layout_text(const FrameRect& frame, int x, int y, uint16_t limit, const char* text);
 int16_t put_glyph_at(uint8_t code, int x, int y);
 int16_t put_double_glyph_at(uint8_t lead, uint8_t trail, int x, int y);
+
+// Where put_text_px_n(x, y, limit, text) starts a text that stays on its
+// line (single-byte characters only: no line break, tab, carriage return or
+// double-byte character, and no wrap), in screen pixels, and how many bytes
+// of it it takes; nullopt for any other text.
+struct TextPlace {
+    int x = 0, y = 0;
+    std::size_t length = 0;
+};
+std::optional<TextPlace> one_line_place_px_n(int x, int y, uint16_t limit, const char* text);
+// The transcript's record of such a text, as put_text_px_n makes it, for a
+// caller that knows the drawing would leave every pixel as it is.
+void transcribe_text(const TextPlace& place, const char* text);
 
 // Formatted output (printf rules), at most 255 bytes of text; the result is
 // the number of bytes handed on, or negative on a format error.

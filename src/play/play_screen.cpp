@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "common/banner.h"
 #include "console/device_ops.h"
+#include "console/ega_device.h"
 #include "console/glyph_devices.h"
 #include "console/text_window.h"
 #include "data/globals.h"
@@ -97,14 +99,26 @@ int32_t status_value(int i) {
 // plain text, the character in the last cell of the screen row would start
 // a new line, which at the last box scrolls the message window on every
 // tick, and an eleventh character would stand at the left edge of the screen.
-void show_status_value(int i) {
+constexpr int STATUS_LAST = STATUS_VALUE_ROOM - 1;
+
+struct StatusText {
     char text[16];
-    std::snprintf(text, sizeof text, "%8ld", static_cast<long>(status_value(i)));
-    const int y = 57 + STATUS_PITCH * i;
-    constexpr int last = STATUS_VALUE_ROOM - 1;
-    console::put_text_px_n(-STATUS_VALUE_X, -y, last, text);
-    if (std::strlen(text) > static_cast<size_t>(last)) {
-        console::put_glyph_at(static_cast<uint8_t>(text[last]), -(STATUS_VALUE_X + 8 * last), -y);
+    int y;
+};
+
+StatusText status_text(int i) {
+    StatusText t{};
+    std::snprintf(t.text, sizeof t.text, "%8ld", static_cast<long>(status_value(i)));
+    t.y = 57 + STATUS_PITCH * i;
+    return t;
+}
+
+void show_status_value(int i) {
+    const StatusText t = status_text(i);
+    console::put_text_px_n(-STATUS_VALUE_X, -t.y, STATUS_LAST, t.text);
+    if (std::strlen(t.text) > static_cast<size_t>(STATUS_LAST)) {
+        console::put_glyph_at(static_cast<uint8_t>(t.text[STATUS_LAST]),
+                              -(STATUS_VALUE_X + 8 * STATUS_LAST), -t.y);
     }
 }
 
@@ -124,16 +138,85 @@ struct StatusDrawn {
 
 StatusDrawn g_status_drawn;
 
+// The pixels the values' last drawing left, from each value's first cell to
+// the screen's right edge, for the glyph rows. Other drawing since (a
+// scroll, the compass) mostly leaves them alone: then drawing the same
+// values again would only record them in the transcript.
+constexpr int GLYPH_ROWS = 16;
+struct StatusPixels {
+    bool valid = false;
+    console::TextPlace place[STATUS_BOXES];
+    uint8_t rows[STATUS_BOXES][GLYPH_ROWS][platform::SCREEN_WIDTH];
+};
+
+StatusPixels g_status_pixels;
+
+// The place of value i's text when its drawing is plain opaque glyphs of
+// the screen's 16 rows on one line, all on the screen; nullopt otherwise.
+std::optional<console::TextPlace> plain_status_place(const StatusText& t) {
+    const console::TextWindow& w = console::current_window();
+    if (w.put_single != console::standard_put_single ||
+        w.narrow_blitter->in_use != console::ega_blit_narrow ||
+        std::strlen(t.text) > static_cast<size_t>(STATUS_LAST))
+        return std::nullopt;
+    const auto place = console::one_line_place_px_n(-STATUS_VALUE_X, -t.y, STATUS_LAST, t.text);
+    if (!place || place->x < 0 || place->x >= platform::SCREEN_WIDTH || place->y < 0 ||
+        place->y + GLYPH_ROWS > platform::SCREEN_HEIGHT)
+        return std::nullopt;
+    return place;
+}
+
+bool same_place(const console::TextPlace& a, const console::TextPlace& b) {
+    return a.x == b.x && a.y == b.y && a.length == b.length;
+}
+
+const uint8_t* status_row(const console::TextPlace& place, int r) {
+    return platform::screen_area(place.x, place.y + r, platform::SCREEN_WIDTH, place.y + r + 1);
+}
+
+void remember_status_pixels() {
+    StatusPixels& p = g_status_pixels;
+    p.valid = false;
+    for (int i = 0; i < STATUS_BOXES; ++i) {
+        const auto place = plain_status_place(status_text(i));
+        if (!place) return;
+        p.place[i] = *place;
+        for (int r = 0; r < GLYPH_ROWS; ++r)
+            std::memcpy(p.rows[i][r] + place->x, status_row(*place, r),
+                        static_cast<size_t>(platform::SCREEN_WIDTH - place->x));
+    }
+    p.valid = true;
+}
+
+// The values' pixels are as their last drawing left them, and drawing them
+// again would draw the same glyphs at the same places: the places of this
+// drawing, or nullopt.
+bool status_pixels_unchanged(console::TextPlace (&places)[STATUS_BOXES]) {
+    const StatusPixels& p = g_status_pixels;
+    if (!p.valid) return false;
+    for (int i = 0; i < STATUS_BOXES; ++i) {
+        const auto place = plain_status_place(status_text(i));
+        if (!place || !same_place(*place, p.place[i])) return false;
+        for (int r = 0; r < GLYPH_ROWS; ++r)
+            if (std::memcmp(p.rows[i][r] + place->x, status_row(*place, r),
+                            static_cast<size_t>(platform::SCREEN_WIDTH - place->x)) != 0)
+                return false;
+        places[i] = *place;
+    }
+    return true;
+}
+
 // The raw bytes stand for the state: a difference only costs a redraw.
 bool same_bytes(const unsigned char* bytes, const void* object, size_t size) {
     return std::memcmp(bytes, object, size) == 0;
 }
 
-bool status_unchanged(const int32_t (&values)[STATUS_BOXES]) {
+// The values and the state they are drawn with are as at their last
+// drawing (the screen may have changed since).
+bool status_state_unchanged(const int32_t (&values)[STATUS_BOXES]) {
     const StatusDrawn& d = g_status_drawn;
     const console::TextWindow& w = console::current_window();
-    return d.valid && d.generation == platform::screen_generation() && d.window == &w &&
-           std::memcmp(d.values, values, sizeof values) == 0 &&
+    return d.valid && d.window == &w && std::memcmp(d.values, values, sizeof values) == 0 &&
            same_bytes(d.window_bytes, &w, sizeof w) &&
            same_bytes(d.screen_window_bytes, &console::screen_window(), sizeof w) &&
            same_bytes(d.device_bytes, &console::device_ops, sizeof console::device_ops);
@@ -199,9 +282,18 @@ void show_status_values() {
     int32_t values[STATUS_BOXES];
     for (int i = 0; i < STATUS_BOXES; ++i) values[i] = status_value(i);
     widgets::save_and_set_colours(14, 1);
-    if (!status_unchanged(values)) {
+    const bool same_state = status_state_unchanged(values);
+    console::TextPlace places[STATUS_BOXES];
+    if (same_state && g_status_drawn.generation == platform::screen_generation()) {
+        // Nothing drawn since: the values stand as they are.
+    } else if (same_state && status_pixels_unchanged(places)) {
+        for (int i = 0; i < STATUS_BOXES; ++i)
+            console::transcribe_text(places[i], status_text(i).text);
+        g_status_drawn.generation = platform::screen_generation();
+    } else {
         for (int i = 0; i < STATUS_BOXES; ++i) show_status_value(i);
         remember_status(values);
+        remember_status_pixels();
     }
     widgets::restore_colours();
 }

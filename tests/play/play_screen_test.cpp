@@ -5,6 +5,7 @@
 
 #include "gfx/drawing_surface.h"
 #include "platform/bgi.h"
+#include "platform/surface.h"
 #include "play/play_loop.h"
 #include "play_fixture.h"
 
@@ -98,6 +99,32 @@ TEST_F(PlayScreen, StatusValuesAreDrawnAgainOnlyWhenTheyOrTheScreenChanged) {
     s.money = 11;
     show_status_values();
     EXPECT_NE(g_text.find("      11|"), std::string::npos) << g_text;
+}
+
+// Unchanged values after drawing elsewhere: the pixels are checked, not
+// redrawn, and the transcript records them as a drawing would.
+TEST_F(PlayScreen, UnchangedValuesAfterOtherDrawingAreTranscribedAsADrawingWould) {
+    data::PlayState& s = data::play_state;
+    s.money = 10;
+    s.stamina = 1234;
+    show_status_values();
+    const std::string drawing = g_text;
+    const int y = 57 + 50 * 6 + 5, x = 616; // in the last cell of the last value
+    const uint8_t shown = pixel(x, y);
+
+    g_text.clear();
+    gfx::setfillstyle(bgi::SOLID_FILL, 4);
+    gfx::bar(20, 40, 60, 60);
+    show_status_values();
+    EXPECT_EQ(g_text, drawing);
+
+    // One pixel of a value drawn over: drawn again.
+    g_text.clear();
+    platform::screen().pixels[y][x] = static_cast<uint8_t>(shown ^ 1);
+    platform::mark_screen_changed();
+    show_status_values();
+    EXPECT_EQ(pixel(x, y), shown);
+    EXPECT_EQ(g_text, drawing);
 }
 
 TEST_F(PlayScreen, AStatusValueTooLongForItsFieldStaysOnItsRow) {
