@@ -139,19 +139,22 @@ struct StatusDrawn {
 StatusDrawn g_status_drawn;
 
 // The pixels the values' last drawing left, from each value's first cell to
-// the screen's right edge, for the glyph rows. Other drawing since (a
-// scroll, the compass) mostly leaves them alone: then drawing the same
-// values again would only record them in the transcript.
+// the screen's right edge, for the glyph rows, with the texts and places it
+// drew. Other drawing since (a scroll, the compass) mostly leaves them
+// alone: then drawing the same values with the same state again would draw
+// the same glyphs at the same places, and only record them in the
+// transcript.
 constexpr int GLYPH_ROWS = 16;
 struct StatusPixels {
     bool valid = false;
+    StatusText text[STATUS_BOXES];
     console::TextPlace place[STATUS_BOXES];
     uint8_t rows[STATUS_BOXES][GLYPH_ROWS][platform::SCREEN_WIDTH];
 };
 
 StatusPixels g_status_pixels;
 
-// The place of value i's text when its drawing is plain opaque glyphs of
+// The place of a value's text when its drawing is plain opaque glyphs of
 // the screen's 16 rows on one line, all on the screen; nullopt otherwise.
 std::optional<console::TextPlace> plain_status_place(const StatusText& t) {
     const console::TextWindow& w = console::current_window();
@@ -166,42 +169,40 @@ std::optional<console::TextPlace> plain_status_place(const StatusText& t) {
     return place;
 }
 
-bool same_place(const console::TextPlace& a, const console::TextPlace& b) {
-    return a.x == b.x && a.y == b.y && a.length == b.length;
-}
-
-const uint8_t* status_row(const console::TextPlace& place, int r) {
-    return platform::screen_area(place.x, place.y + r, platform::SCREEN_WIDTH, place.y + r + 1);
+// The first of a value's glyph rows on the screen; the rows lie
+// SCREEN_WIDTH apart.
+const uint8_t* status_rows(const console::TextPlace& place) {
+    return platform::screen_area(place.x, place.y, platform::SCREEN_WIDTH, place.y + GLYPH_ROWS);
 }
 
 void remember_status_pixels() {
     StatusPixels& p = g_status_pixels;
     p.valid = false;
     for (int i = 0; i < STATUS_BOXES; ++i) {
-        const auto place = plain_status_place(status_text(i));
+        p.text[i] = status_text(i);
+        const auto place = plain_status_place(p.text[i]);
         if (!place) return;
         p.place[i] = *place;
-        for (int r = 0; r < GLYPH_ROWS; ++r)
-            std::memcpy(p.rows[i][r] + place->x, status_row(*place, r),
+        const uint8_t* row = status_rows(*place);
+        for (int r = 0; r < GLYPH_ROWS; ++r, row += platform::SCREEN_WIDTH)
+            std::memcpy(p.rows[i][r] + place->x, row,
                         static_cast<size_t>(platform::SCREEN_WIDTH - place->x));
     }
     p.valid = true;
 }
 
-// The values' pixels are as their last drawing left them, and drawing them
-// again would draw the same glyphs at the same places: the places of this
-// drawing, or nullopt.
-bool status_pixels_unchanged(console::TextPlace (&places)[STATUS_BOXES]) {
+// Asked only when the values and the state are as at the last drawing, so
+// its texts and places still hold.
+bool status_pixels_unchanged() {
     const StatusPixels& p = g_status_pixels;
     if (!p.valid) return false;
     for (int i = 0; i < STATUS_BOXES; ++i) {
-        const auto place = plain_status_place(status_text(i));
-        if (!place || !same_place(*place, p.place[i])) return false;
-        for (int r = 0; r < GLYPH_ROWS; ++r)
-            if (std::memcmp(p.rows[i][r] + place->x, status_row(*place, r),
-                            static_cast<size_t>(platform::SCREEN_WIDTH - place->x)) != 0)
+        const int x = p.place[i].x;
+        const uint8_t* row = status_rows(p.place[i]);
+        for (int r = 0; r < GLYPH_ROWS; ++r, row += platform::SCREEN_WIDTH)
+            if (std::memcmp(p.rows[i][r] + x, row,
+                            static_cast<size_t>(platform::SCREEN_WIDTH - x)) != 0)
                 return false;
-        places[i] = *place;
     }
     return true;
 }
@@ -283,12 +284,11 @@ void show_status_values() {
     for (int i = 0; i < STATUS_BOXES; ++i) values[i] = status_value(i);
     widgets::save_and_set_colours(14, 1);
     const bool same_state = status_state_unchanged(values);
-    console::TextPlace places[STATUS_BOXES];
     if (same_state && g_status_drawn.generation == platform::screen_generation()) {
         // Nothing drawn since: the values stand as they are.
-    } else if (same_state && status_pixels_unchanged(places)) {
-        for (int i = 0; i < STATUS_BOXES; ++i)
-            console::transcribe_text(places[i], status_text(i).text);
+    } else if (same_state && status_pixels_unchanged()) {
+        const StatusPixels& p = g_status_pixels;
+        for (int i = 0; i < STATUS_BOXES; ++i) console::transcribe_text(p.place[i], p.text[i].text);
         g_status_drawn.generation = platform::screen_generation();
     } else {
         for (int i = 0; i < STATUS_BOXES; ++i) show_status_value(i);
