@@ -3,6 +3,7 @@
 // and end early when a key arrives.
 #include <emscripten.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -59,8 +60,8 @@ EM_JS(void, glim_show_canvas, (int visible), {
 // name, the layout's name for it, and the held and lock state as bits
 // (1 Shift, 2 Ctrl, 4 Alt, 16 Left Shift, 32 Right Shift, 64 Caps Lock,
 // 128 Num Lock). The browser's own meaning of a key is cancelled, except
-// for reloading (F5, Ctrl+R) and the browser's F11/F12; Ctrl+T/W/N never
-// reach a page.
+// for reloading (F5, Ctrl+R), F11 and F12 with Shift, Ctrl or Alt; Ctrl+T/W/N
+// never reach a page. F12 alone is the screenshot key, as in the window.
 EM_JS(void, glim_listen_keys, (int on), {
     if (Module.glimKeyHandler) {
         document.removeEventListener('keydown', Module.glimKeyHandler, true);
@@ -78,7 +79,8 @@ EM_JS(void, glim_listen_keys, (int on), {
         }
         shifts |= side;
         if (!e.shiftKey) shifts = 0;
-        var browser = e.code == 'F5' || e.code == 'F11' || e.code == 'F12' || e.metaKey ||
+        var held = e.shiftKey || e.ctrlKey || e.altKey;
+        var browser = e.code == 'F5' || e.code == 'F11' || (e.code == 'F12' && held) || e.metaKey ||
                       (e.ctrlKey && e.code == 'KeyR');
         if (browser) return;
         e.preventDefault();
@@ -91,6 +93,24 @@ EM_JS(void, glim_listen_keys, (int on), {
     };
     document.addEventListener('keydown', Module.glimKeyHandler, true);
     document.addEventListener('keyup', Module.glimKeyHandler, true);
+});
+
+// Offers the file at path (in the program's memory file system) as a
+// download named name, then removes it.
+EM_JS(void, glim_offer_download, (const char* path, const char* name), {
+    var p = UTF8ToString(path);
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([FS.readFile(p)], {
+        type:
+            'image/png'
+    }));
+    a.download = UTF8ToString(name);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    FS.unlink(p);
+    setTimeout(
+        function() { URL.revokeObjectURL(a.href); }, 60000);
 });
 
 // clang-format off
@@ -128,9 +148,15 @@ struct Window {
 };
 
 Window g_win;
+int g_shots = 0; // screenshots offered since the page was loaded
 
-// A key from the page's queue into the pending keys.
+// A key from the page's queue into the pending keys; F12 alone takes a
+// screenshot instead.
 void take_key(const char* code, const char* key, int bits) {
+    if (std::strcmp(code, "F12") == 0 && !(bits & 0x07)) {
+        take_screenshot();
+        return;
+    }
     g_win.left_shift = bits & 0x10;
     g_win.right_shift = bits & 0x20;
     g_win.ctrl = bits & 0x02;
@@ -178,6 +204,22 @@ bool open(int, bool) {
     g_win.open = true;
     refresh_title();
     return true;
+}
+
+// F12: the screen as shotNNNN.png (numbered from 1 in each page), offered
+// as a download, since the working folder in the browser is out of the
+// user's sight. The title names the file for a few seconds.
+void take_screenshot() {
+    char name[32];
+    std::snprintf(name, sizeof name, "shot%04d.png", ++g_shots);
+    const std::string path = std::string("/tmp/") + name;
+    if (write_screenshot_png(path.c_str(), screen())) {
+        glim_offer_download(path.c_str(), name);
+        show_note(std::string("스크린샷 ") + name + " 내려받기", 6);
+        return;
+    }
+    std::fprintf(stderr, "glimmore: cannot write a screenshot: %s\n", std::strerror(errno));
+    show_note("스크린샷을 만들지 못했습니다", 10);
 }
 
 void close() {

@@ -112,6 +112,17 @@ async function samePictures(page, script, what, native = {}) {
   });
 }
 
+// The browser saves downloads into this folder (set at its start).
+const downloads = path.join(work, 'downloads');
+
+// Waits for the browser to have saved the download `name`; its bytes.
+async function downloaded(name) {
+  const file = path.join(downloads, name);
+  for (let i = 0; i < 200 && !fs.existsSync(file); ++i) await new Promise((ok) => setTimeout(ok, 50));
+  assert.ok(fs.existsSync(file), `${name} was downloaded`);
+  return fs.readFileSync(file);
+}
+
 async function fileOnPage(page, name) {
   return Buffer.from(await page.evaluate((n) => Array.from(FS.readFile(n)), name));
 }
@@ -119,12 +130,19 @@ async function fileOnPage(page, name) {
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 
-test('the main menu shows the same pixels as the native program', async ({ browser, url }) => {
+// F12 saves the screen as a download: an indexed PNG, as the native
+// program's screenshots are.
+test('the main menu shows the same pixels as the native program, also in an F12 screenshot',
+     async ({ browser, url }) => {
   const want = nativeShots('<shot menu>', ['menu'], path.join(work, 'menu'));
   const page = await browser.newPage();
   await page.goto(url);
   await settled(page);
   assertSameScreen(await canvasIndices(page), want.menu, 'main menu');
+  await page.keyboard.press('F12');
+  const shot = path.join(work, 'menu-f12.png');
+  fs.writeFileSync(shot, await downloaded('shot0001.png'));
+  assertSameScreen(pngIndices(shot), want.menu, 'F12 screenshot');
   await page.close();
 });
 
@@ -160,10 +178,10 @@ test('play, save, download and reload', async ({ browser, url }) => {
   await page.click('#download');
   const links = await page.$$eval('#files a', (as) => as.map((a) => a.download));
   assert.deepEqual(links.map((n) => n.toUpperCase()).sort(), ['GLIMMORE.DAT', 'HERO.SAV']);
-  const downloaded = Buffer.from(await page.$eval('#files a[download="HERO.SAV"]', async (a) =>
-    Array.from(new Uint8Array(await (await fetch(a.href)).arrayBuffer()))));
-  assert.equal(downloaded.length, 3178);
-  assert.ok(downloaded.equals(native), 'the downloaded save is the native save');
+  await page.click('#files a[download="HERO.SAV"]');
+  const saved = await downloaded('HERO.SAV');
+  assert.equal(saved.length, 3178);
+  assert.ok(saved.equals(native), 'the downloaded save is the native save');
   await page.reload();
   await settled(page);
   assert.ok((await fileOnPage(page, '/glimmore/link-still.dat/HERO.SAV')).equals(native),
@@ -198,6 +216,9 @@ try {
 }
 let failed = 0;
 try {
+  fs.mkdirSync(downloads);
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   for (const t of tests) {
     try {
       await t.fn({ browser, url });
