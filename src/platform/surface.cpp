@@ -33,15 +33,42 @@ PendingScroll g_pending;
 // the buffer at most once per screen height of scrolling.
 constexpr int TAIL_ROWS = 2 * SCREEN_HEIGHT;
 uint8_t g_tail[TAIL_ROWS][SCREEN_WIDTH];
+// A tail row filled across the area in one colour, and not drawn on since,
+// keeps only that colour here until its pixels are needed: a blank line
+// stores nothing. PIXELS: the row's pixels hold it.
+constexpr int16_t PIXELS = -1;
+int16_t g_tail_fill[TAIL_ROWS];
 
-void copy_row(uint8_t* to, const uint8_t* from, const PendingScroll& p) {
-    std::memcpy(to + p.left, from + p.left, static_cast<size_t>(p.right - p.left));
+size_t area_width(const PendingScroll& p) {
+    return static_cast<size_t>(p.right - p.left);
 }
 
-// The area's row y as it now stands.
-const uint8_t* area_row(const PendingScroll& p, int y) {
+void copy_row(uint8_t* to, const uint8_t* from, const PendingScroll& p) {
+    std::memcpy(to + p.left, from + p.left, area_width(p));
+}
+
+// Tail rows [first, end) with their pixels.
+void tail_pixels(int first, int end) {
+    const PendingScroll& p = g_pending;
+    for (int t = first; t < end; ++t) {
+        if (g_tail_fill[t] == PIXELS) continue;
+        std::memset(g_tail[t] + p.left, g_tail_fill[t], area_width(p));
+        g_tail_fill[t] = PIXELS;
+    }
+}
+
+// Tail row `to` becomes the area's row y as it now stands.
+void tail_row_from(int to, int y) {
+    const PendingScroll& p = g_pending;
     const int first_freed = p.bottom - p.shift;
-    return y >= first_freed ? g_tail[p.start + (y - first_freed)] : g_screen.pixels[y + p.shift];
+    if (y >= first_freed) {
+        const int from = p.start + (y - first_freed);
+        g_tail_fill[to] = g_tail_fill[from];
+        if (g_tail_fill[from] == PIXELS) copy_row(g_tail[to], g_tail[from], p);
+    } else {
+        g_tail_fill[to] = PIXELS;
+        copy_row(g_tail[to], g_screen.pixels[y + p.shift], p);
+    }
 }
 
 // Gives the last scroll's freed rows the pixels it left in them.
@@ -49,8 +76,7 @@ void settle_freed_rows() {
     PendingScroll& p = g_pending;
     const int n = p.unfilled;
     p.unfilled = 0;
-    for (int i = 0; i < n; ++i)
-        copy_row(g_tail[p.start + p.shift - n + i], area_row(p, p.bottom - 2 * n + i), p);
+    for (int i = 0; i < n; ++i) tail_row_from(p.start + p.shift - n + i, p.bottom - 2 * n + i);
 }
 
 void carry_out_scrolls() {
@@ -61,8 +87,25 @@ void carry_out_scrolls() {
     // Top to bottom, so every source row is read before it is overwritten.
     for (int y = p.top; y < first_freed; ++y)
         copy_row(g_screen.pixels[y], g_screen.pixels[y + p.shift], p);
-    for (int y = first_freed; y < p.bottom; ++y)
-        copy_row(g_screen.pixels[y], g_tail[p.start + (y - first_freed)], p);
+    for (int y = first_freed; y < p.bottom; ++y) {
+        const int t = p.start + (y - first_freed);
+        if (g_tail_fill[t] == PIXELS)
+            copy_row(g_screen.pixels[y], g_tail[t], p);
+        else
+            std::memset(g_screen.pixels[y] + p.left, g_tail_fill[t], area_width(p));
+    }
+}
+
+// The rectangle lies in the freed rows the pending scroll keeps apart.
+bool in_freed_rows(int left, int top, int right, int bottom) {
+    const PendingScroll& p = g_pending;
+    return left >= p.left && right <= p.right && top >= p.bottom - p.shift && bottom <= p.bottom;
+}
+
+// The tail row of the area's freed row y.
+int tail_index(int y) {
+    const PendingScroll& p = g_pending;
+    return p.start + (y - (p.bottom - p.shift));
 }
 
 } // namespace
@@ -76,9 +119,10 @@ uint8_t* screen_area(int left, int top, int right, int bottom) {
     const PendingScroll& p = g_pending;
     if (p.active && left < p.right && right > p.left && top < p.bottom && bottom > p.top) {
         settle_freed_rows();
-        const int first_freed = p.bottom - p.shift;
-        if (left >= p.left && right <= p.right && top >= first_freed && bottom <= p.bottom)
-            return &g_tail[p.start + (top - first_freed)][left];
+        if (in_freed_rows(left, top, right, bottom)) {
+            tail_pixels(tail_index(top), tail_index(bottom));
+            return &g_tail[tail_index(top)][left];
+        }
         carry_out_scrolls();
     }
     return &g_screen.pixels[top][left];
@@ -87,11 +131,14 @@ uint8_t* screen_area(int left, int top, int right, int bottom) {
 void fill_screen_area(int left, int top, int right, int bottom, uint8_t colour) {
     if (left >= right || top >= bottom) return;
     PendingScroll& p = g_pending;
-    // Over all of the last scroll's freed rows, within the freed rows: what
-    // the scroll left there is overwritten anyway.
-    if (p.active && p.unfilled > 0 && left == p.left && right == p.right && bottom == p.bottom &&
-        top <= p.bottom - p.unfilled && top >= p.bottom - p.shift)
-        p.unfilled = 0;
+    if (p.active && left == p.left && right == p.right && in_freed_rows(left, top, right, bottom)) {
+        // Over all of the last scroll's freed rows: what the scroll left
+        // there is overwritten anyway.
+        if (p.unfilled > 0 && top <= p.bottom - p.unfilled && bottom == p.bottom) p.unfilled = 0;
+        settle_freed_rows();
+        for (int t = tail_index(top); t < tail_index(bottom); ++t) g_tail_fill[t] = colour;
+        return;
+    }
     uint8_t* row = screen_area(left, top, right, bottom);
     // Sixteen pixels a store: an inline string store, which the compiler
     // would make of a memset here, costs far more at a text window's width.
@@ -118,6 +165,8 @@ void scroll_rows_up(int left, int right, int top, int bottom, int n) {
     settle_freed_rows();
     if (p.start + p.shift + n > TAIL_ROWS) {
         std::memmove(g_tail[0], g_tail[p.start], static_cast<size_t>(p.shift) * SCREEN_WIDTH);
+        std::memmove(g_tail_fill, g_tail_fill + p.start,
+                     static_cast<size_t>(p.shift) * sizeof g_tail_fill[0]);
         p.start = 0;
     }
     if (2 * n <= height) {
@@ -125,8 +174,7 @@ void scroll_rows_up(int left, int right, int top, int bottom, int n) {
         // they are settled.
         p.unfilled = n;
     } else {
-        for (int i = 0; i < n; ++i)
-            copy_row(g_tail[p.start + p.shift + i], area_row(p, bottom - n + i), p);
+        for (int i = 0; i < n; ++i) tail_row_from(p.start + p.shift + i, bottom - n + i);
     }
     p.shift += n;
     if (p.shift > height) {
