@@ -15,6 +15,7 @@
 #include "input/keyboard.h"
 #include "platform/surface.h"
 #include "play/johab_text.h"
+#include "play/reset_state.h"
 #include "widgets/colours.h"
 
 namespace play {
@@ -236,6 +237,15 @@ void remember_status(const int32_t (&values)[STATUS_BOXES]) {
 }
 
 } // namespace
+
+namespace detail {
+// A run after the reset starts its screen generations from 0 again: a
+// drawing remembered from the run before could pass for the next one's.
+void reset_status_display() {
+    g_status_drawn = StatusDrawn{};
+    g_status_pixels.valid = false;
+}
+} // namespace detail
 
 void draw_bevel_box(int left, int top, int right, int bottom, int fill, int raised) {
     gfx::setfillstyle(gfx::SOLID_FILL, fill);

@@ -15,6 +15,8 @@ void reset_state() {
     std::memset(save_path, 0, sizeof save_path);
     std::memset(exits, 0, sizeof exits);
     detail::reset_game_screens();
+    detail::reset_status_display();
+    detail::reset_fight_picking();
 }
 
 } // namespace play

@@ -1,7 +1,8 @@
 // Putting play mode back as it is when the program is loaded: an empty
 // command line and history, no game over or cleared, no save game chosen,
-// no exits, and no title or ending screen handed in (the shell hands them
-// in again at start-up).
+// no exits, no title or ending screen handed in (the shell hands them in
+// again at start-up), and nothing remembered of the status values drawn or
+// of the last fight-picking pass.
 #pragma once
 
 namespace play {
@@ -11,6 +12,8 @@ void reset_state();
 // The parts, each defined beside the values it resets.
 namespace detail {
 void reset_game_screens();
+void reset_status_display();
+void reset_fight_picking();
 } // namespace detail
 
 } // namespace play

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "play/combat.h"
 #include "play/johab_text.h"
+#include "play/reset_state.h"
 #include "play/runtime_state.h"
 
 namespace play {
@@ -184,5 +185,11 @@ void enemy_tick(int k) {
     wander(k);
     pick_fight();
 }
+
+namespace detail {
+void reset_fight_picking() {
+    g_nobody_here = NobodyHere{};
+}
+} // namespace detail
 
 } // namespace play

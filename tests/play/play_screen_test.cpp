@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "play/play_loop.h"
 #include "play_fixture.h"
+#include "support/reset_layers.h"
 
 namespace {
 
@@ -125,6 +126,26 @@ TEST_F(PlayScreen, UnchangedValuesAfterOtherDrawingAreTranscribedAsADrawingWould
     show_status_values();
     EXPECT_EQ(pixel(x, y), shown);
     EXPECT_EQ(g_text, drawing);
+}
+
+// A run after the reset counts its screen generations from 0 again: at the
+// generation where the run before last drew the same values, they are still
+// drawn on the new, black screen.
+TEST_F(PlayScreen, StatusValuesOfTheRunBeforeTheResetAreNotTakenAsDrawn) {
+    data::play_state.money = 10;
+    show_status_values();
+    const uint32_t drawn_at = platform::screen_generation();
+    const int y = 57 + 5, x = 616; // in the last cell of the first value
+    const uint8_t shown = pixel(x, y);
+    ASSERT_NE(shown, 0);
+
+    test_support::reset_through_play();
+    SetUp();
+    data::play_state.money = 10;
+    ASSERT_LE(platform::screen_generation(), drawn_at);
+    while (platform::screen_generation() < drawn_at) platform::mark_screen_changed();
+    show_status_values();
+    EXPECT_EQ(pixel(x, y), shown);
 }
 
 TEST_F(PlayScreen, AStatusValueTooLongForItsFieldStaysOnItsRow) {
