@@ -2,6 +2,8 @@
 
 #include "platform/bgi.h"
 
+#include <cstring>
+
 namespace gfx {
 
 static_assert(EMPTY_FILL == bgi::EMPTY_FILL && SOLID_FILL == bgi::SOLID_FILL &&
@@ -13,6 +15,34 @@ static_assert(EMPTY_FILL == bgi::EMPTY_FILL && SOLID_FILL == bgi::SOLID_FILL &&
 static_assert(COPY_PUT == bgi::COPY_PUT && XOR_PUT == bgi::XOR_PUT && OR_PUT == bgi::OR_PUT &&
               AND_PUT == bgi::AND_PUT && NOT_PUT == bgi::NOT_PUT);
 static_assert(DEFAULT_FONT == bgi::DEFAULT_FONT && HORIZ_DIR == bgi::HORIZ_DIR);
+
+static_assert(sizeof(bgi::detail::State) <= sizeof(DrawingSettings::bytes));
+
+namespace {
+bgi::detail::State state_of(const DrawingSettings& settings) {
+    bgi::detail::State s;
+    std::memcpy(&s, settings.bytes, sizeof s);
+    return s;
+}
+} // namespace
+
+DrawingSettings drawing_settings() {
+    DrawingSettings settings{};
+    std::memcpy(settings.bytes, &bgi::detail::state(), sizeof(bgi::detail::State));
+    return settings;
+}
+void restore_drawing_settings(const DrawingSettings& settings) {
+    bgi::detail::state() = state_of(settings);
+}
+bool same_drawing_settings(const DrawingSettings& a, const DrawingSettings& b) {
+    return state_of(a) == state_of(b);
+}
+int viewport_left() {
+    return bgi::detail::state().vp_left;
+}
+int viewport_top() {
+    return bgi::detail::state().vp_top;
+}
 
 void setcolor(int colour) {
     bgi::setcolor(colour);

@@ -30,6 +30,19 @@ constexpr int NOT_PUT = 4;
 constexpr int DEFAULT_FONT = 0;
 constexpr int HORIZ_DIR = 0;
 
+// The graphics library's settings (colours, fill, viewport, text style,
+// last result) as one value, for a caller that knows a drawing would come
+// out as before: it puts back the settings that drawing left instead.
+struct DrawingSettings {
+    alignas(8) unsigned char bytes[64];
+};
+DrawingSettings drawing_settings();
+void restore_drawing_settings(const DrawingSettings& settings);
+bool same_drawing_settings(const DrawingSettings& a, const DrawingSettings& b);
+// The screen pixel of the viewport's top-left corner.
+int viewport_left();
+int viewport_top();
+
 void setcolor(int colour);
 void setfillstyle(int pattern, int colour);
 void setbkcolor(int colour);

@@ -106,6 +106,7 @@ struct State {
     bool clip = true;
     int xasp = 10000, yasp = 10000;
     int text_font = DEFAULT_FONT, text_direction = HORIZ_DIR, text_size = 1;
+    bool operator==(const State&) const = default;
 };
 
 // The drawable area in screen pixels, inclusive: the viewport when clipping is

@@ -4,7 +4,10 @@
 #include "data/globals.h"
 #include "data/lookups.h"
 #include "gfx/drawing_surface.h"
+#include "platform/surface.h"
 #include "play/conditions.h"
+
+#include <cstring>
 
 namespace play {
 
@@ -29,6 +32,53 @@ int16_t passage_into(int place) {
     return place_conditions_met(place) ? EXIT_OPEN : EXIT_BLOCKED;
 }
 
+// The compass's square, which its drawing covers: the arrows lie inside.
+constexpr int COMPASS_LEFT = 15, COMPASS_TOP = 420, COMPASS_RIGHT = 63, COMPASS_BOTTOM = 468;
+constexpr int COMPASS_SIDE = COMPASS_RIGHT - COMPASS_LEFT + 1;
+static_assert(COMPASS_BOTTOM - COMPASS_TOP + 1 == COMPASS_SIDE);
+
+// The compass's last drawing: the exits, the graphics settings before and
+// after it, and the pixels it left. The same exits drawn with the same
+// settings onto those pixels would leave every one as it is (the play loop
+// draws the compass twice on every arrival).
+struct CompassDrawn {
+    bool valid = false;
+    int16_t exits[DIRECTION_COUNT] = {};
+    gfx::DrawingSettings before{}, after{};
+    uint8_t pixels[COMPASS_SIDE][COMPASS_SIDE] = {};
+};
+
+CompassDrawn g_compass;
+
+// The first of the square's screen rows, SCREEN_WIDTH apart; the viewport
+// must stand at the screen's corner.
+uint8_t* compass_rows() {
+    return platform::screen_area(COMPASS_LEFT, COMPASS_TOP, COMPASS_RIGHT + 1, COMPASS_BOTTOM + 1);
+}
+
+bool compass_as_drawn(const gfx::DrawingSettings& before) {
+    const CompassDrawn& c = g_compass;
+    if (!c.valid || std::memcmp(c.exits, exits, sizeof c.exits) != 0 ||
+        !gfx::same_drawing_settings(c.before, before))
+        return false;
+    const uint8_t* row = compass_rows();
+    for (int r = 0; r < COMPASS_SIDE; ++r, row += platform::SCREEN_WIDTH)
+        if (std::memcmp(c.pixels[r], row, COMPASS_SIDE) != 0) return false;
+    return true;
+}
+
+void remember_compass(const gfx::DrawingSettings& before) {
+    CompassDrawn& c = g_compass;
+    c.valid = gfx::viewport_left() == 0 && gfx::viewport_top() == 0;
+    if (!c.valid) return;
+    std::memcpy(c.exits, exits, sizeof c.exits);
+    c.before = before;
+    c.after = gfx::drawing_settings();
+    const uint8_t* row = compass_rows();
+    for (int r = 0; r < COMPASS_SIDE; ++r, row += platform::SCREEN_WIDTH)
+        std::memcpy(c.pixels[r], row, COMPASS_SIDE);
+}
+
 } // namespace
 
 std::array<int16_t, DIRECTION_COUNT> exits_of_hero_cell() {
@@ -49,8 +99,14 @@ std::array<int16_t, DIRECTION_COUNT> exits_of_hero_cell() {
 }
 
 void draw_compass() {
+    const gfx::DrawingSettings before = gfx::drawing_settings();
+    if (compass_as_drawn(before)) {
+        gfx::restore_drawing_settings(g_compass.after);
+        platform::mark_screen_changed(); // as the drawing would
+        return;
+    }
     gfx::setfillstyle(gfx::SOLID_FILL, 1);
-    gfx::bar(15, 420, 63, 468);
+    gfx::bar(COMPASS_LEFT, COMPASS_TOP, COMPASS_RIGHT, COMPASS_BOTTOM);
     for (int d = 0; d < DIRECTION_COUNT; ++d) {
         if (exits[d] <= 0) continue;
         // Kept on purpose: the colour is worked out from the exit's value, so
@@ -61,6 +117,7 @@ void draw_compass() {
         gfx::setfillstyle(gfx::SOLID_FILL, colour);
         gfx::fillpoly(ARROW_POINTS, ARROWS[d]);
     }
+    remember_compass(before);
 }
 
 void compute_exits() {

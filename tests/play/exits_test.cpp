@@ -1,5 +1,8 @@
 #include "play/exits.h"
 
+#include "gfx/drawing_surface.h"
+#include "platform/surface.h"
+#include "play/runtime_state.h"
 #include "play_fixture.h"
 
 namespace {
@@ -80,6 +83,40 @@ TEST_F(ExitsTest, TheCompassShowsOpenExitsGreenAndBlockedOnesRed) {
     with_place(play_test::place_of(5, 6), [](data::PlaceRecord& r) { r.gain_money = 77; });
     compute_exits();
     EXPECT_EQ(data::place_buffer.gain_money.get(), 77);
+}
+
+// The compass is drawn on every arrival and after every event: drawn again
+// with nothing changed it comes out as before, and any change shows.
+TEST_F(ExitsTest, TheCompassDrawnAgainShowsEveryChangeAndLeavesTheSettingsItsDrawingWould) {
+    using play_test::pixel;
+    const gfx::DrawingSettings before = gfx::drawing_settings();
+    compute_exits();
+    const gfx::DrawingSettings after = gfx::drawing_settings();
+
+    // Drawn again with the settings as before it: the settings it leaves.
+    gfx::restore_drawing_settings(before);
+    draw_compass();
+    EXPECT_TRUE(gfx::same_drawing_settings(gfx::drawing_settings(), after));
+
+    // Each time with the settings as before the first drawing, so that only
+    // the one change differs.
+    // A pixel of the square drawn over: drawn again.
+    gfx::restore_drawing_settings(before);
+    platform::screen().pixels[444][21] = 3;
+    draw_compass();
+    EXPECT_EQ(pixel(21, 444), 10);
+
+    // Other exits: the new arrows.
+    gfx::restore_drawing_settings(before);
+    exits[WEST] = EXIT_BLOCKED;
+    draw_compass();
+    EXPECT_EQ(pixel(21, 444), 12);
+
+    // Another viewport: drawn in it, so its settings stay.
+    gfx::restore_drawing_settings(before);
+    gfx::setviewport(0, 0, 30, 479, 1);
+    draw_compass();
+    EXPECT_FALSE(gfx::same_drawing_settings(gfx::drawing_settings(), after));
 }
 
 } // namespace
