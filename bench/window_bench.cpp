@@ -4,6 +4,7 @@
 // its goal.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,10 +101,17 @@ void BM_HeadlessWalk(benchmark::State& state) {
         keys << "<Enter>";
         for (int i = 0; i < 5000; ++i) keys << "ehd<Enter>tj<Enter>";
     }
+    // The walk's own CPU time beside the wall time: steadier on a shared
+    // machine.
+    double cpu_s = 0;
     for (auto _ : state) {
         const pid_t pid = spawn({"glimmore", "--headless", "--keys", "walk.keys", "--seed", "1"});
-        waitpid(pid, nullptr, 0);
+        struct rusage usage {};
+        wait4(pid, nullptr, 0, &usage);
+        cpu_s += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
+    state.counters["cpu_s"] = cpu_s / static_cast<double>(state.iterations());
     state.SetLabel("goal: <= 0.5 s");
 }
 BENCHMARK(BM_HeadlessWalk)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
