@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -43,6 +45,9 @@ uint8_t nearest_colour(uint8_t r, uint8_t g, uint8_t b) {
 namespace {
 
 constexpr png_uint_32 LARGEST_SIDE = 4096; // far beyond any picture or poster the tool reads
+// More than a picture of that size takes even stored uncompressed at 16 bits
+// a channel.
+constexpr std::uintmax_t LARGEST_FILE = std::uintmax_t{256} << 20;
 
 uint32_t be32_at(const std::string& s, size_t at) {
     uint32_t v = 0;
@@ -64,15 +69,38 @@ bool chunks_fit(const std::string& bytes) {
     return true; // a cut-off header: the decoder finds it out without taking memory
 }
 
-} // namespace
-
-bool read_png(const std::string& path, ColourImage& out, std::string& error) {
+// The file's bytes, read whole only when it is a regular file of a size a
+// picture can have: a device would never end, and a FIFO would wait.
+bool read_picture_file(const std::string& path, std::string& bytes, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) {
+        error = path + ": cannot be read (" + ec.message() + ")";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = path + ": not a regular file";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > LARGEST_FILE) {
+        error = path + " is " + std::to_string(size) + " bytes, too large to read";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (ec || (!in.good() && !in.eof()) || bytes.size() > LARGEST_FILE) {
         error = path + ": cannot be read";
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool read_png(const std::string& path, ColourImage& out, std::string& error) {
+    std::string bytes;
+    if (!read_picture_file(path, bytes, error)) return false;
     if (!chunks_fit(bytes)) {
         error = path + ": not a PNG file that can be read (a chunk runs past the end of the file)";
         return false;

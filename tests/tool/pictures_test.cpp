@@ -1,5 +1,6 @@
 // Item pictures through PNG files and back.
 #include <png.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -120,6 +121,31 @@ TEST(Pictures, AChunkLongerThanTheFileIsRefusedBeforeMemoryIsTakenForIt) {
     EXPECT_EQ(
         error,
         "claims.png: not a PNG file that can be read (a chunk runs past the end of the file)");
+}
+
+// Files that are never read whole: a device that never ends, a FIFO that
+// would wait for a writer, and a file far larger than any picture (sparse,
+// so it takes no room).
+TEST(Pictures, FilesThatCannotBePicturesAreRefusedWithoutReadingThem) {
+    TestDir dir;
+    ASSERT_EQ(::mkfifo("fifo.png", 0600), 0);
+    dir.write("big.png", png_claiming(30, 30));
+    std::filesystem::resize_file("big.png", 257u << 20);
+    const struct Case {
+        const char* path;
+        const char* error;
+    } cases[] = {
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {"fifo.png", "fifo.png: not a regular file"},
+        {"big.png", "big.png is 269484032 bytes, too large to read"},
+        {"missing.png", "missing.png: cannot be read (No such file or directory)"},
+    };
+    for (const Case& c : cases) {
+        tool::ColourImage out;
+        std::string error;
+        EXPECT_FALSE(tool::read_png(c.path, out, error)) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 } // namespace
