@@ -6,6 +6,7 @@
 #include "gfx/drawing_surface.h"
 #include "platform/surface.h"
 #include "play/conditions.h"
+#include "play/reset_state.h"
 
 #include <cstring>
 
@@ -125,5 +126,11 @@ void compute_exits() {
     for (int d = 0; d < DIRECTION_COUNT; ++d) exits[d] = found[d];
     draw_compass();
 }
+
+namespace detail {
+void reset_compass() {
+    g_compass = CompassDrawn{};
+}
+} // namespace detail
 
 } // namespace play

@@ -17,6 +17,7 @@ void reset_state() {
     detail::reset_game_screens();
     detail::reset_status_display();
     detail::reset_fight_picking();
+    detail::reset_compass();
 }
 
 } // namespace play
