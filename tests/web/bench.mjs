@@ -12,6 +12,9 @@ const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 const site = path.join(root, 'build-web/site');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'glimmore-bench-'));
 const secs = Number(process.env.SECONDS_PER_RUN || 10);
+// Idle is measured longer: the browser does some one-off work of its own
+// (a collection, a compile) in the first half minute after a load.
+const idleSecs = Number(process.env.IDLE_SECONDS || 60);
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 const rows = [];
 const row = (figure, value, goal) => rows.push([figure, value, goal]);
@@ -41,10 +44,10 @@ const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(work);
 const pid = browser.process().pid;
-// The whole browser's CPU over `secs`, in per cent of a core.
-const cpu = async () => {
+// The whole browser's CPU over `n` seconds, in per cent of a core.
+const cpu = async (n) => {
   const t0 = treeTicks(pid), w0 = performance.now();
-  await sleep(secs * 1000);
+  await sleep(n * 1000);
   return ((treeTicks(pid) - t0) / hz / ((performance.now() - w0) / 1000)) * 100;
 };
 try {
@@ -52,7 +55,7 @@ try {
   // The same browser with a blank page: what the program's idle adds to.
   await page.goto('about:blank');
   await sleep(2000);
-  row(`idle CPU, blank page, whole browser (${secs} s)`, `${(await cpu()).toFixed(2)} %`, 'baseline');
+  row(`idle CPU, blank page, whole browser (${idleSecs} s)`, `${(await cpu(idleSecs)).toFixed(2)} %`, 'baseline');
   const loads = [];
   for (let i = 0; i < 5; ++i) {
     await page.goto(url);
@@ -63,11 +66,8 @@ try {
   row('load to first picture (median of 5, served locally)', `${loads[2].toFixed(0)} ms`, '<= 150 ms');
 
   await settled(page);
-  // The first seconds after loading include the browser's optimising
-  // compile of the wasm in the background; then the menu is idle.
-  const first = await cpu();
-  row(`CPU at the main menu, first ${secs} s after load, whole browser`, `${first.toFixed(2)} %`, '');
-  row(`idle CPU at the main menu, next ${secs} s, whole browser`, `${(await cpu()).toFixed(2)} %`, '<= 1 % of a core');
+  row(`idle CPU at the main menu, whole browser (${idleSecs} s from its first picture)`,
+      `${(await cpu(idleSecs)).toFixed(2)} %`, '<= 1 % of a core');
 
   // Key to canvas: from the key event to the next picture put on the canvas.
   const lat = [];
