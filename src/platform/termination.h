@@ -8,8 +8,10 @@
 
 namespace platform {
 
-// Installs the handlers. The program calls it before the host starts, so the
-// window library finds a handler in place and leaves these signals alone.
+// Installs the handlers. The program calls it before the window opens, so
+// the window library finds a handler in place and leaves these signals
+// alone; headless, after the key script is read, which the handlers would
+// otherwise make deaf to Ctrl+C (the reads go on through a signal).
 void catch_termination_signals();
 
 // The signal that asked the program to end, or 0; the next call returns 0

@@ -53,7 +53,11 @@ int program_main(int argc, char** argv) {
     case platform::ParseResult::run:
         break;
     }
-    platform::catch_termination_signals();
+    // The window library must find the handlers in place; a headless run
+    // gets them once its key script is read, so that Ctrl+C still stops a
+    // script being typed at the terminal or coming down a pipe.
+    const bool headless = opts.host.headless;
+    if (!headless) platform::catch_termination_signals();
     switch (platform::host_start(opts.host)) {
     case platform::HostStart::ok:
         break;
@@ -63,6 +67,7 @@ int program_main(int argc, char** argv) {
     case platform::HostStart::device_error:
         return 1;
     }
+    if (headless) platform::catch_termination_signals();
     int status = 0;
     try {
         platform::set_title_source(title_info);

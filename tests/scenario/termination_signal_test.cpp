@@ -63,4 +63,30 @@ TEST(TerminationSignal, EndsTheWindowedProgramWithTheSignalsStatus) {
     }
 }
 
+// A key script read from a pipe or a terminal that has not ended yet: Ctrl+C
+// still stops the program there, as it would any other program reading.
+TEST(TerminationSignal, StopsAHeadlessRunStillReadingItsKeyScript) {
+    const char* bin = std::getenv("GLIMMORE_BIN");
+    ASSERT_NE(bin, nullptr);
+    test_support::TestDir dir;
+    int keys[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(keys[0], STDIN_FILENO);
+        ::close(keys[0]);
+        ::close(keys[1]);
+        ::execl(bin, bin, "--headless", "--keys", "-", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(keys[0]);
+    std::this_thread::sleep_for(300ms); // into the read of the script
+    ::kill(pid, SIGINT);
+    const int st = wait_for(pid, 10s);
+    ::close(keys[1]);
+    ASSERT_NE(st, -1) << "still reading its key script after Ctrl+C";
+    EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGINT) << st;
+}
+
 } // namespace
