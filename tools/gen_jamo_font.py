@@ -44,6 +44,10 @@ pieces:
    font's goals: POLISH_CAPS), no syllable breaks the ㅜ-bar rule, no
    two glyphs come to touch where Unifont's pieces are apart, and the jamo
    keeps its strokes (none dropped, split or joined, the dot of ㅎ kept).
+5. Polish pairs: where a syllable comes out as Unifont's only when two of
+   its glyphs change together, the pair is measured over both glyphs'
+   syllables and taken under the same rules and bounds (the mean kept
+   within its goal), the best pair first.
 
 Usage: tools/gen_jamo_font.py [--unifont HEX] [--out CPP]
 Standard library only. tools/font_quality.py measures the result.
@@ -133,6 +137,8 @@ POLISH_SWEEPS = 8
 # edits do: the end of a bar, so that ㄸ and ㅎ of initial set 7 sit between
 # their ㅘ-like and ㅝ-like places. Its strokes are kept all the same.
 POLISH_MAX_EDITED = {"initial": 2, "medial": 3, "final": 1}
+MEAN_BAR = 4.6        # the font's goal for mean differing pixels, held by pair polishing
+PAIR_ROUNDS = 20      # glyph pairs pair polishing may change, one pair a round
 MAX_TRIM = 2          # pixels an initial may lose to keep clear of a ㅜ-like bar:
                       # both stems of ㄲ, or ㄱ's stem drawn for ㅘ shortened to clear ㅝ
 
@@ -822,6 +828,152 @@ class FontBuilder:
             if not visit:
                 break
 
+    def compose_changed(self, ctx, changes):
+        """The syllable, its initial and its medial with the glyphs in changes
+        ({id(glyph): bitmap}) drawn as given."""
+        drawn = [0 if g is None else changes.get(id(g), g.bitmap) for g in self.glyphs_of(*ctx)]
+        return drawn[0] | drawn[1] | drawn[2], drawn[0], drawn[1]
+
+    def joins_changed(self, ctx, changes):
+        """joins() with the glyphs in changes drawn as given."""
+        glyphs = [g for g in self.glyphs_of(*ctx) if g is not None]
+        drawn = [changes.get(id(g), g.bitmap) for g in glyphs]
+        n = 0
+        for a in range(len(glyphs)):
+            for b in range(a + 1, len(glyphs)):
+                if dilate4(drawn[a]) & drawn[b] and \
+                        not dilate4(self.native(glyphs[a], ctx)) & self.native(glyphs[b], ctx):
+                    n += 1
+        return n
+
+    def change_delta(self, moves, now):
+        """How the six figures and the count of wrongly joined glyphs change over
+        the syllables of the glyphs in moves ([(glyph, bitmap)]), against now
+        ({ctx: (figures, joins)} of the font as it stands); None where a syllable
+        breaks the ㅜ-bar rule."""
+        changes = {id(g): e for g, e in moves}
+        ctxs = set()
+        for g, _ in moves:
+            ctxs.update(g.contexts)
+        d = [0] * 7
+        for ctx in ctxs:
+            x, ini, med = self.compose_changed(ctx, changes)
+            f, touch = self.figures_of(ctx, x, ini, med)
+            if touch:
+                return None
+            f0, j0 = now[ctx]
+            for k in range(6):
+                d[k] += f[k] - f0[k]
+            d[6] += self.joins_changed(ctx, changes) - j0
+        return d
+
+    def pair_polish(self, log):
+        """Polish two glyphs at once, for the syllables that only a change of
+        both draws as Unifont's (exact_pairs): take the pair that lowers the
+        weighted figures most while every total stays within polishing's
+        bounds and the mean within MEAN_BAR, no syllable breaks the ㅜ-bar
+        rule and no more glyphs touch where Unifont's pieces keep apart; one
+        pair a round, until none does."""
+        n = len(self.target)
+        now = {}
+        totals = [0] * 6
+        for ctx in self.target:
+            x, ini, med = self.compose(ctx)
+            f, _ = self.figures_of(ctx, x, ini, med)
+            now[ctx] = (f, self.joins(ctx))
+            for k in range(6):
+                totals[k] += f[k]
+        n_plain = sum(1 for ctx in self.target if not (ctx[2] and ctx[1] in COMPOUND_VOWELS))
+        bound = [totals[0], int(MEAN_BAR * n), max(totals[2], round(POLISH_CAPS[0] * n_plain)),
+                 totals[3], totals[4], max(totals[5], round(POLISH_CAPS[3] * n))]
+        log(f"pair polish: start {totals}, bounds {bound}")
+        for rnd in range(1, PAIR_ROUNDS + 1):
+            pairs = self.exact_pairs(now)
+            best, best_gain, best_d = None, 0, None
+            for (ga, ea, gb, eb), count in sorted(pairs.items(), key=lambda kv: -kv[1]):
+                d = self.change_delta([(ga, ea), (gb, eb)], now)
+                if d is None or d[6] > 0 or any(totals[k] + d[k] > bound[k] for k in range(6)):
+                    continue
+                gain = -sum(w * dk for w, dk in zip(POLISH_WEIGHTS, d))
+                if gain > best_gain:
+                    best, best_gain, best_d = (ga, ea, gb, eb), gain, d
+            log(f"pair round {rnd}: {len(pairs)} pairs, best {best_d}")
+            if best is None:
+                break
+            ga, ea, gb, eb = best
+            for g, e in ((ga, ea), (gb, eb)):
+                if e in g.candidates:
+                    g.choice = g.candidates.index(e)
+                else:
+                    g.candidates.append(e)
+                    g.choice = len(g.candidates) - 1
+            for ctx in set(ga.contexts) | set(gb.contexts):
+                x, ini, med = self.compose(ctx)
+                now[ctx] = (self.figures_of(ctx, x, ini, med)[0], self.joins(ctx))
+            for k in range(6):
+                totals[k] += best_d[k]
+            log(f"pair polish: {totals}")
+
+    def exact_pairs(self, now):
+        """Moves of two glyphs of one syllable that together draw it exactly as
+        Unifont's, and in how many syllables: {(glyph, bitmap, glyph, bitmap):
+        count}. The first glyph takes one of its candidates or one pixel
+        flipped where the syllable differs; the second a bitmap that then
+        completes the syllable: a candidate, its bitmap one pixel off, or its
+        bitmap cut to the syllable with the missing pixels added. Both keep
+        polishing's limits (distance from the piece, strokes kept)."""
+        found = {}
+        allowed = {}
+
+        def ok(g, e):
+            key = (id(g), e)
+            r = allowed.get(key)
+            if r is None:
+                b = g.bitmap
+                r = e != b and e != 0 and (e in g.candidates or (
+                    popcount(e ^ g.origin) <= POLISH_MAX_EDITED[g.kind] and
+                    len(components4(e)) == len(components4(b)) and not stub_lost(b, e)))
+                allowed[key] = r
+            return r
+
+        for ctx, (f, _) in now.items():
+            if not f[0]:
+                continue
+            t = self.target[ctx]
+            glyphs = [g for g in self.glyphs_of(*ctx) if g is not None]
+            x = self.compose(ctx)[0]
+            for ga in glyphs:
+                a = ga.bitmap
+                offers_a = [c for c in ga.candidates if c != a]
+                offers_a += [a ^ px for px in bits((x ^ t) & (a | dilate4(a)))]
+                for gb in glyphs:
+                    if gb is ga:
+                        continue
+                    rest = 0
+                    for g in glyphs:
+                        if g is not ga and g is not gb:
+                            rest |= g.bitmap
+                    b = gb.bitmap
+                    for ea in offers_a:
+                        fixed = ea | rest
+                        if fixed & ~t:
+                            continue
+                        need = t & ~fixed
+                        wanted = [c for c in gb.candidates if c != b and not c & ~t and
+                                  c & need == need]
+                        wrong = (b & ~t) | (need & ~b)
+                        if wrong and not wrong & (wrong - 1):
+                            wanted.append(b ^ wrong)
+                        elif wrong:
+                            wanted.append((b & t) | need)
+                        for eb in wanted:
+                            if not ok(ga, ea) or not ok(gb, eb):
+                                continue
+                            key = (ga, ea, gb, eb) if glyphs.index(ga) < glyphs.index(gb) \
+                                else (gb, eb, ga, ea)
+                            found[key] = found.get(key, 0) + 1
+        return found
+
     def table(self, kind):
         if kind == "initial":
             return [self.initials[s, j].bitmap for s in range(N_INITIAL_SETS)
@@ -916,6 +1068,7 @@ def main():
         builder.refine(log)
         builder.optimise(log)
     builder.polish(log)
+    builder.pair_polish(log)
     write_cpp(args.out, args.unifont, builder)
     print(f"wrote {os.path.normpath(args.out)}")
 
