@@ -735,15 +735,7 @@ class FontBuilder:
         """How many pairs of the syllable's glyphs touch (4-connected) where
         Unifont's pieces of the syllable keep apart: a vowel run into the final,
         say."""
-        glyphs = [g for g in self.glyphs_of(*ctx) if g is not None]
-        drawn = [override[1] if override and override[0] is g else g.bitmap for g in glyphs]
-        n = 0
-        for a in range(len(glyphs)):
-            for b in range(a + 1, len(glyphs)):
-                if dilate4(drawn[a]) & drawn[b] and \
-                        not dilate4(self.native(glyphs[a], ctx)) & self.native(glyphs[b], ctx):
-                    n += 1
-        return n
+        return self.joins_changed(ctx, {id(override[0]): override[1]} if override else {})
 
     def glyph_figures(self, g, bitmap):
         """The six figures summed over glyph g's syllables with g drawn as
