@@ -383,8 +383,7 @@ void close() {
 }
 
 void set_title_info(const TitleInfo& info) {
-    if (info.game == g_win.title_info.game && info.input_mode == g_win.title_info.input_mode)
-        return;
+    if (info == g_win.title_info) return;
     g_win.title_info = info;
     refresh_title();
 }

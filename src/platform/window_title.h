@@ -10,6 +10,7 @@ namespace platform {
 struct TitleInfo {
     std::string game;    // the game's title, UTF-8; empty before one is loaded
     int input_mode = -1; // 1: Hangul, 0: English, -1: not known yet
+    bool operator==(const TitleInfo&) const = default;
 };
 
 // "GLIMMORE - game - 한", with a passing note (a screenshot written) after it.
