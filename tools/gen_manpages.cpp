@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "platform/dos_files.h"
@@ -28,19 +27,7 @@ std::string tool_page(const std::string& version) {
     for (const tool::Command& c : tool::commands()) {
         s += ".SS \"" + roff_text(std::string(c.name) + " " + c.usage) + "\"\n";
         s += roff_text(std::string(c.summary) + ".") + "\n";
-        if (c.details && *c.details) {
-            std::istringstream in(c.details);
-            std::string para;
-            for (std::string line; std::getline(in, line);) {
-                if (line.empty()) {
-                    if (!para.empty()) s += ".PP\n" + roff_text(para);
-                    para.clear();
-                } else {
-                    para += line + "\n";
-                }
-            }
-            if (!para.empty()) s += ".PP\n" + roff_text(para);
-        }
+        if (c.details) s += platform::roff_paragraphs(c.details);
         for (const tool::Option& o : c.options) {
             s += ".TP\n";
             if (o.short_name) s += "\\fB\\-" + std::string(1, o.short_name) + "\\fR, ";

@@ -38,6 +38,8 @@ std::string roff(const std::string& text) {
     return out;
 }
 
+} // namespace
+
 std::string roff_paragraphs(const std::string& text) {
     std::string out, para;
     std::istringstream in(text);
@@ -52,8 +54,6 @@ std::string roff_paragraphs(const std::string& text) {
     if (!para.empty()) out += ".PP\n" + roff(para);
     return out;
 }
-
-} // namespace
 
 std::string roff_text(const std::string& text) {
     return roff(text);

@@ -49,6 +49,9 @@ std::string help_text(const ProgramDoc& doc, std::span<const OptionSpec> table);
 // Text for a manual page: roff's requests and escapes made plain.
 std::string roff_text(const std::string& text);
 
+// The same for text in paragraphs split by blank lines, each after .PP.
+std::string roff_paragraphs(const std::string& text);
+
 // The manual page in roff (man macros).
 std::string man_page(const ProgramDoc& doc, std::span<const OptionSpec> table,
                      const std::string& version);
