@@ -4,6 +4,12 @@
 
 namespace console {
 
+FrameRect frame_for(int x, int y) {
+    const TextWindow& h = x < 0 ? screen_window() : current_window();
+    const TextWindow& v = y < 0 ? screen_window() : current_window();
+    return {h.left, v.top, h.right, v.bottom, h.width, v.height};
+}
+
 namespace {
 
 // Positions are 16-bit values throughout the console; their magnitude fits
@@ -13,20 +19,19 @@ int magnitude(int v) {
     return v16 < 0 ? -int{v16} : int{v16};
 }
 
-} // namespace
-
-FrameRect frame_for(int x, int y) {
-    const TextWindow& h = x < 0 ? screen_window() : current_window();
-    const TextWindow& v = y < 0 ? screen_window() : current_window();
-    return {h.left, v.top, h.right, v.bottom, h.width, v.height};
-}
-
-void layout_text(const FrameRect& frame, int x, int y, uint16_t limit, const char* text) {
+// The one walk over a positioned text, for drawing it and for placing it
+// without drawing, so that the screen and the transcript never disagree on
+// where a text stands. The start is pulled into the frame; then each byte
+// moves the pen. A drawing walk puts the glyphs and breaks and wraps lines
+// where the text asks; a dry walk changes nothing and gives up (nullopt) at
+// the first byte that would leave the line or is not single-byte text.
+std::optional<TextPlace> walk_text(const FrameRect& frame, int x, int y, uint16_t limit,
+                                   const char* text, bool draw) {
     const auto* s = reinterpret_cast<const uint8_t*>(text);
     TextWindow& w = current_window();
     const int cw = w.cell_width, ch = w.cell_height;
     const int tab = w.tab_cells * cw;
-    // Kept on purpose: the pull-back tests > 0x80 where the drawing below
+    // Kept on purpose: the pull-back tests > 0x80 where the walk below
     // tests >= 0x80, so a text starting with the byte 0x80 is pulled back by
     // one cell, not two.
     if (x >= frame.width) x = frame.width - cw * (s[0] > 0x80 ? 2 : 1);
@@ -42,31 +47,42 @@ void layout_text(const FrameRect& frame, int x, int y, uint16_t limit, const cha
     for (; s[i] != 0 && i < limit; ++i) {
         const uint8_t c = s[i];
         if (c >= 0x80) {
+            if (!draw) return std::nullopt;
             if (s[i + 1] == 0 || i + 1 >= limit) break; // the trail byte is cut off
             ++i;
             if (px + cw > frame.right) new_line();
             w.put_double(c, s[i], px, py); // no glyph: the position advances all the same
             px += 2 * cw;
         } else if (c == 9) {
+            if (!draw) return std::nullopt;
             if (tab > 0) px = frame.left + ((px - frame.left) / tab + 1) * tab;
-            if (px > frame.right) {
-                advance_line(frame, w, py);
-                px = frame.left;
-            }
+            if (px > frame.right) new_line();
             continue;
         } else if (c == 10) {
+            if (!draw) return std::nullopt;
             new_line();
             continue;
         } else if (c == 13) {
+            if (!draw) return std::nullopt;
             px = frame.left;
             continue;
         } else if (c >= 0x20 && c < 0x7F) {
-            w.put_single(c, px, py);
+            if (draw) w.put_single(c, px, py);
             px += cw;
         }
-        if (px > frame.right) new_line();
+        if (px > frame.right) {
+            if (!draw) return std::nullopt;
+            new_line();
+        }
     }
-    transcript_text_at(frame.left + x, frame.top + y, text, i);
+    return TextPlace{frame.left + x, frame.top + y, i};
+}
+
+} // namespace
+
+void layout_text(const FrameRect& frame, int x, int y, uint16_t limit, const char* text) {
+    const TextPlace place = *walk_text(frame, x, y, limit, text, true);
+    transcript_text_at(place.x, place.y, text, place.length);
 }
 
 void put_text_px_n(int x, int y, uint16_t limit, const char* text) {
@@ -93,25 +109,9 @@ void put_text_cell(int col, int row, const char* text) {
     put_text_cell_n(col, row, NO_LIMIT, text);
 }
 
-// The same placement and walk as layout_text, for the texts that never
-// reach its line breaks.
 std::optional<TextPlace> one_line_place_px_n(int x, int y, uint16_t limit, const char* text) {
     const FrameRect frame = frame_for(common::wrap16(x), common::wrap16(y));
-    const auto* s = reinterpret_cast<const uint8_t*>(text);
-    const TextWindow& w = current_window();
-    const int cw = w.cell_width, ch = w.cell_height;
-    int tx = magnitude(x), ty = magnitude(y);
-    if (tx >= frame.width) tx = frame.width - cw * (s[0] > 0x80 ? 2 : 1);
-    if (ty >= frame.height) ty = frame.height - ch;
-    int px = frame.left + tx;
-    std::size_t i = 0;
-    for (; s[i] != 0 && i < limit; ++i) {
-        const uint8_t c = s[i];
-        if (c >= 0x80 || c == 9 || c == 10 || c == 13) return std::nullopt;
-        if (c >= 0x20 && c < 0x7F) px += cw;
-        if (px > frame.right) return std::nullopt;
-    }
-    return TextPlace{frame.left + tx, frame.top + ty, i};
+    return walk_text(frame, magnitude(x), magnitude(y), limit, text, false);
 }
 
 void transcribe_text(const TextPlace& place, const char* text) {

@@ -111,6 +111,55 @@ TEST_F(LayoutTest, LastLineScrollsTheCurrentWindowWhenItHasAHook) {
     EXPECT_EQ(g_draws.back(), (Draw{'s', 'B', 0, 80, 144}));
 }
 
+// The place told without drawing is where the drawing puts the text, with
+// the same bytes in the transcript; texts it cannot vouch for get none.
+TEST_F(LayoutTest, OneLinePlaceIsWhereTheDrawingPutsTheText) {
+    const std::string full_line(20, 'A'); // the pen wraps after the last cell
+    struct Case {
+        const char* what;
+        int x, y;
+        uint16_t limit;
+        std::string text;
+        bool one_line;
+    };
+    const Case cases[] = {
+        {"window pixels", 3, 5, NO_LIMIT, "AB", true},
+        {"screen pixels", -5, -7, NO_LIMIT, "AB", true},
+        {"screen column, window row", -300, 10, NO_LIMIT, "AB", true},
+        {"y beyond the height: the last line", 0, 500, NO_LIMIT, "AB", true},
+        {"control bytes take no cell", 0, 0, NO_LIMIT,
+         "\x01"
+         "A\x7F"
+         "B",
+         true},
+        {"the limit cuts the text", 0, 0, 1, "AB", true},
+        {"up to the last cell but one", 0, 0, NO_LIMIT, full_line.substr(1), true},
+        {"the whole line", 0, 0, NO_LIMIT, full_line, false},
+        {"x at the width", 160, 0, NO_LIMIT, "A", false},
+        {"tab", 0, 0, NO_LIMIT, "A\tB", false},
+        {"line feed", 0, 0, NO_LIMIT, "A\nB", false},
+        {"carriage return", 0, 0, NO_LIMIT, "A\rB", false},
+        {"two-byte character", 0, 0, NO_LIMIT, "A" + std::string("한"_jo.c_str()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const auto place = one_line_place_px_n(c.x, c.y, c.limit, c.text.c_str());
+        EXPECT_TRUE(g_draws.empty());
+        ASSERT_EQ(place.has_value(), c.one_line);
+        if (!place) continue;
+        put_text_px_n(c.x, c.y, c.limit, c.text.c_str());
+        std::vector<Draw> want;
+        for (size_t i = 0; i < place->length; ++i) {
+            const auto b = static_cast<uint8_t>(c.text[i]);
+            if (b >= 0x20 && b < 0x7F)
+                want.push_back({'s', b, 0, place->x + 8 * int(want.size()), place->y});
+        }
+        EXPECT_EQ(g_draws, want);
+        EXPECT_EQ(g_transcript, "|" + c.text.substr(0, place->length) + "|");
+    }
+}
+
 TEST_F(LayoutTest, PositionedTextStandsOnItsOwnTranscriptLine) {
     console_puts("ab");
     put_text_cell(1, 1, "cd");
