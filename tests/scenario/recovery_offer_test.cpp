@@ -1,13 +1,16 @@
 // The recovery file after the run that wrote it: offered back on the next
 // entry to make mode (continue from it, or set it aside), never replaced,
-// and kept in the per-user folder when the working folder cannot be written.
+// kept in the per-user folder when the working folder cannot be written, and
+// written too when a signal ends the run.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "common/johab.h"
 #include "editor/recovery_offer.h"
@@ -124,6 +127,38 @@ TEST(RecoveryFolder, AnUnwritableFolderIsToldAndTheRecoveryGoesToThePerUserFolde
     EXPECT_EQ(kept[0].extension(), ".REC");
     EXPECT_EQ(first_command_word(read_file(kept[0].string())), "3");
     EXPECT_NE(err.find(kept[0].string()), std::string::npos) << err;
+}
+
+// Sends SIGTERM to the program itself as the screenshot that marks the
+// moment is written, as a desktop logging out would send it then.
+int terminate_at_mark(platform::FileCall call, const char* target) {
+    if (call == platform::FileCall::open && std::string_view(target).ends_with("mark.png"))
+        ::kill(::getpid(), SIGTERM);
+    return 0;
+}
+
+TEST(RecoveryOnSignal, ASignalInMakeModeEndsTheRunWithItsStatusAndKeepsTheWork) {
+    TestDir dir;
+    // The keys after the signal would save the work and leave (the menu's
+    // next item from the command editor's, and its first choice): they must
+    // not come.
+    std::ofstream("keys.txt", std::ios::binary)
+        << MAKE + word_typed("1") + "<shot mark.png>" + "<Down><Enter><Enter>";
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        platform::set_file_fault_hook(terminate_at_mark);
+        const char* args[] = {"glimmore", "--headless", "--keys", "keys.txt",
+                              "--dir",    ".",          nullptr};
+        std::exit(shell::program_main(6, const_cast<char**>(args)));
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(WEXITSTATUS(st), 128 + SIGTERM);
+    EXPECT_TRUE(std::filesystem::exists("mark.png"));
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.REC")), "1");
+    EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "");
 }
 
 } // namespace
