@@ -78,15 +78,17 @@ inline const std::string& base_game() {
 // The working folder emptied but for `game` as the data file.
 inline void start_on(const std::string& game) {
     enter_work_folder();
-    clear_work_folder();
-    write_file("glimmore.dat", game);
+    clear_work_folder("glimmore.dat");
+    overwrite_file("glimmore.dat", game);
 }
 
 // An input as patches over the base game: each is a 3-byte offset (taken
 // modulo the file's size), a length byte and that many bytes, so a short
 // input can change any part of the file while the rest stays a good game.
-inline std::string patched_game(const uint8_t* data, size_t size) {
-    std::string image = base_game();
+// The game is built in one buffer kept for the next input.
+inline std::string& patched_game(const uint8_t* data, size_t size) {
+    static std::string image;
+    image = base_game();
     size_t i = 0;
     while (i + 4 <= size) {
         size_t at = (size_t{data[i]} << 16 | size_t{data[i + 1]} << 8 | data[i + 2]) % image.size();

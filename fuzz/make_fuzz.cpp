@@ -41,7 +41,7 @@ std::string save_and_leave() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace fuzz_run;
     const int visit = size == 0 ? 0 : data[0] % (EDITOR_ENTRIES + 1);
-    std::string game = size == 0 ? base_game() : patched_game(data + 1, size - 1);
+    std::string& game = patched_game(size == 0 ? data : data + 1, size == 0 ? 0 : size - 1);
     // Make mode opens whatever the patches did to the password.
     std::memcpy(&data::definitions, game.data(), sizeof data::definitions);
     data::set_edit_password(0);

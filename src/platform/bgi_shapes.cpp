@@ -37,11 +37,17 @@ __extension__ typedef __int128 wide;
 
 // The minor-axis offset of step i of a line `length` steps long that moves
 // `minor` along the other axis: the nearest pixel, halves rounded away from
-// the start.
+// the start. Lines on the screen are short enough for 64 bits; only one
+// whose ends lie far off it needs the wide products.
 int64_t minor_offset(int64_t i, int64_t length, int64_t minor) {
     if (length == 0) return 0;
-    wide m = minor < 0 ? -wide{minor} : wide{minor};
-    auto offset = static_cast<int64_t>((2 * wide{i} * m + length) / (2 * wide{length}));
+    const int64_t m = minor < 0 ? -minor : minor;
+    int64_t offset = 0;
+    constexpr int64_t NARROW = int64_t{1} << 30;
+    if (i < NARROW && m < NARROW && length < NARROW)
+        offset = (2 * i * m + length) / (2 * length);
+    else
+        offset = static_cast<int64_t>((2 * wide{i} * m + length) / (2 * wide{length}));
     return minor < 0 ? -offset : offset;
 }
 
@@ -77,6 +83,20 @@ void draw_line(const Clip& clip, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
     int64_t hi = x_major ? clip.right : clip.bottom;
     int64_t first = std::max<int64_t>(0, lo - start);
     int64_t last = std::min(length, hi - start);
+    if (minor == 0 && first <= last) {
+        // A row or a column (a box's side): the same pixels, without a
+        // look at the clip area and the surface for each.
+        if (x_major) {
+            draw_span(clip, y1, x1 + first, x1 + last, colour);
+        } else if (x1 >= clip.left && x1 <= clip.right) {
+            uint8_t* pixel =
+                platform::screen_area(static_cast<int>(x1), static_cast<int>(y1 + first),
+                                      static_cast<int>(x1 + 1), static_cast<int>(y1 + last + 1));
+            for (int64_t i = first; i <= last; ++i, pixel += platform::SCREEN_WIDTH)
+                *pixel = static_cast<uint8_t>(colour & 0x0F);
+        }
+        return;
+    }
     for (int64_t i = first; i <= last; ++i) {
         int64_t offset = minor_offset(i, length, minor);
         if (x_major)

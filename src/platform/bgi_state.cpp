@@ -2,6 +2,7 @@
 // linked driver, initgraph and the ways back to text mode, the last result and
 // the settings that later drawing uses.
 #include <cstddef>
+#include <cstring>
 
 #include "platform/bgi.h"
 #include "platform/host.h"
@@ -91,8 +92,7 @@ void initgraph(int* driver, int* mode, const char* /*path*/) {
     g_state.graphics_mode = true;
     // Setting the mode clears the display memory.
     platform::Surface& surface = platform::screen();
-    for (auto& row : surface.pixels)
-        for (auto& pixel : row) pixel = 0;
+    std::memset(surface.pixels, 0, sizeof surface.pixels);
     platform::mark_screen_changed();
     platform::host_graphics_mode();
 }

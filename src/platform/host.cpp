@@ -70,7 +70,6 @@ struct Host {
     FILE* sound_log = nullptr;
     unsigned tone_hz = 0;
     bool finished = false;
-    Surface shown{}; // what the window shows now
     void (*script_ended)() = nullptr;
     bool quit_requested = false;
     bool quit_by_close = false; // the window's close (or <close>), not the script's end
@@ -85,6 +84,17 @@ constexpr uint64_t TITLE_CHECK_US = 100000;
 
 Host g_host;
 int g_quit_deferrals = 0;
+// What the window shows now. Kept apart from the host state, which starts
+// afresh with every run: a headless run never touches it, and clearing it
+// only after a window has used it saves two screen copies per start.
+Surface g_shown{};
+bool g_shown_used = false;
+
+void forget_shown() {
+    if (!g_shown_used) return;
+    g_shown = Surface{};
+    g_shown_used = false;
+}
 
 // A close or the end of the script: recorded, and thrown unless deferred.
 void quit_seen(bool window_close) {
@@ -182,15 +192,16 @@ void present_if_due(bool force) {
     int first = 0, end = SCREEN_HEIGHT;
     if (!force) {
         while (first < end &&
-               std::memcmp(h.shown.pixels[first], s.pixels[first], SCREEN_WIDTH) == 0)
+               std::memcmp(g_shown.pixels[first], s.pixels[first], SCREEN_WIDTH) == 0)
             ++first;
         while (end > first &&
-               std::memcmp(h.shown.pixels[end - 1], s.pixels[end - 1], SCREEN_WIDTH) == 0)
+               std::memcmp(g_shown.pixels[end - 1], s.pixels[end - 1], SCREEN_WIDTH) == 0)
             --end;
         if (first == end) return;
     }
-    std::memcpy(h.shown.pixels[first], s.pixels[first], size_t(end - first) * SCREEN_WIDTH);
-    window::present_rows(h.shown, first, end);
+    g_shown_used = true;
+    std::memcpy(g_shown.pixels[first], s.pixels[first], size_t(end - first) * SCREEN_WIDTH);
+    window::present_rows(g_shown, first, end);
 }
 
 // When the next present is due, if a change waits to be shown (else 0).
@@ -234,6 +245,7 @@ bool enter_folder(const std::string& dir) {
 HostStart open_host(const HostOptions& given) {
     Host& h = g_host;
     h = Host{};
+    forget_shown();
     HostOptions options = given;
     anchor_to_start_folder(options);
     h.options = options;
@@ -390,6 +402,7 @@ HostStart host_start(const HostOptions& options) {
         close_transcript();
         if (g_host.sound_log) std::fclose(g_host.sound_log);
         g_host = Host{};
+        forget_shown();
         return r;
     }
     g_host.started = true;
@@ -504,6 +517,7 @@ void reset_host() {
     if (h.sound_log) std::fclose(h.sound_log);
     if (h.window_open) window::close();
     h = Host{};
+    forget_shown();
     g_title_source = nullptr;
 }
 } // namespace detail
