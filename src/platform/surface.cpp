@@ -140,6 +140,11 @@ void fill_screen_area(int left, int top, int right, int bottom, uint8_t colour) 
         return;
     }
     uint8_t* row = screen_area(left, top, right, bottom);
+    if (left == 0 && right == SCREEN_WIDTH) {
+        // Whole rows lie end to end: one fill (a whole-screen clear).
+        std::memset(row, colour, static_cast<size_t>(bottom - top) * SCREEN_WIDTH);
+        return;
+    }
     // Sixteen pixels a store: an inline string store, which the compiler
     // would make of a memset here, costs far more at a text window's width.
     uint8_t colour16[16];
