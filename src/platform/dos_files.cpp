@@ -150,6 +150,10 @@ bool copy_file(const char* from, const char* to) {
     FILE* in = open_file(from, "rb");
     if (!in) return false;
     std::string bytes;
+    // Room for the whole file at once (a data file is three chunks), so
+    // the copy is not moved again as it grows.
+    struct stat st {};
+    if (::fstat(::fileno(in), &st) == 0 && st.st_size > 0) bytes.reserve(size_t(st.st_size));
     char chunk[65536];
     size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, got);
