@@ -5,7 +5,11 @@
 // (width + 7) / 8 bytes, leftmost pixel in the most significant bit, then two
 // spare bytes.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "common/le.h"
@@ -57,6 +61,34 @@ uint8_t combine(uint8_t under, uint8_t colour, int op) {
         return colour;
     }
 }
+
+// The same on eight pixels at once, one colour number a byte.
+uint64_t combine8(uint64_t under, uint64_t colour, int op) {
+    switch (op) {
+    case XOR_PUT:
+        return under ^ colour;
+    case OR_PUT:
+        return under | colour;
+    case AND_PUT:
+        return under & colour;
+    case NOT_PUT:
+        return ~colour & 0x0F0F0F0F0F0F0F0FULL;
+    default:
+        return colour;
+    }
+}
+
+// For each plane byte, its eight pixels' bit as one word: 0x01 in the byte
+// of each set pixel, leftmost pixel (most significant bit) first in memory.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::array<uint64_t, 256> make_spread() {
+    std::array<uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i)
+            if (b & (0x80 >> i)) t[b] |= uint64_t{1} << (8 * i);
+    return t;
+}
+constexpr auto SPREAD = make_spread();
 
 } // namespace
 
@@ -122,13 +154,27 @@ void putimage(int left, int top, const void* buffer, int op) {
     for (int64_t row = first_row; row <= last_row; ++row) {
         const uint8_t* planes = in + sizeof(ImageHeader) + row * PLANES * stride;
         uint8_t* dest = pixels[y0 + row];
-        for (int64_t col = first_col; col <= last_col; ++col) {
+        for (int64_t col = first_col; col <= last_col;) {
+            if ((col & 7) == 0 && col + 7 <= last_col) {
+                // A whole byte of each plane: its eight pixels at once.
+                const int64_t at = col / 8;
+                const uint64_t colour = SPREAD[planes[at]] | SPREAD[planes[stride + at]] << 1 |
+                                        SPREAD[planes[2 * stride + at]] << 2 |
+                                        SPREAD[planes[3 * stride + at]] << 3;
+                uint64_t under = 0;
+                std::memcpy(&under, dest + x0 + col, sizeof under);
+                const uint64_t out = combine8(under, colour, op);
+                std::memcpy(dest + x0 + col, &out, sizeof out);
+                col += 8;
+                continue;
+            }
             auto mask = static_cast<uint8_t>(0x80 >> (col & 7));
             uint8_t colour = 0;
             for (int p = 0; p < PLANES; ++p)
                 if (planes[p * stride + col / 8] & mask) colour |= static_cast<uint8_t>(1 << p);
             uint8_t& pixel = dest[x0 + col];
             pixel = combine(pixel, colour, op);
+            ++col;
         }
     }
     platform::mark_screen_changed();
