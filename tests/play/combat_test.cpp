@@ -1,8 +1,10 @@
 #include "play/combat.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <climits>
-#include <regex>
+#include <string_view>
 
 #include "play/runtime_state.h"
 #include "scripted_keys.h"
@@ -17,6 +19,22 @@ using play_test::pixel;
 constexpr int HERE = 3 + 20 * 2;
 
 using test_support::count_of;
+
+// The damage of each blow line ("  -5, 도깨비 이(가) ...") in the text, in order.
+std::vector<int32_t> damage_told(std::string_view text) {
+    std::vector<int32_t> told;
+    for (size_t at = text.find(", "); at != std::string_view::npos; at = text.find(", ", at + 1)) {
+        const std::string_view rest = text.substr(at + 2);
+        if (!rest.starts_with("도깨비 이(가) ") && !rest.starts_with("길동 이(가) ")) continue;
+        size_t from = at;
+        while (from > 0 && std::isdigit(static_cast<unsigned char>(text[from - 1]))) --from;
+        if (from > 0 && text[from - 1] == '-') --from;
+        int32_t figure = 0;
+        if (std::from_chars(text.data() + from, text.data() + at, figure).ptr == text.data() + at)
+            told.push_back(-figure);
+    }
+    return told;
+}
 
 class Combat : public play_test::ScriptedPlayTest {
   protected:
@@ -180,11 +198,7 @@ TEST_F(Combat, TheDrawsOfAFightComeInTheirOrder) {
         return esc;
     }());
     fight(0);
-    std::vector<int32_t> got;
-    const std::regex line("(-?[0-9]+), (도깨비|길동) 이\\(가\\) ");
-    for (std::sregex_iterator i(g_text.begin(), g_text.end(), line), end; i != end; ++i)
-        got.push_back(-std::stoi((*i)[1]));
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(damage_told(g_text), want);
     EXPECT_EQ(count_of(g_text, "목덜미를 붙잡혔습니다."), static_cast<size_t>(exchanges - 4));
     EXPECT_EQ(count_of(g_text, "도망갔습니다."), 1u);
 }

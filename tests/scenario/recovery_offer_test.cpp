@@ -75,11 +75,8 @@ TEST_F(RecoveryOffer, SettingAsideKeepsItAndNewWorkNeverReplacesIt) {
 }
 
 TEST_F(RecoveryOffer, WhenItCannotBeSetAsideItStaysAndNoSetAsideIsClaimed) {
-    for (int n = 1; n <= 99; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "GLIMMORE.R%02d", n);
-        std::ofstream(name) << "taken";
-    }
+    for (int n = 1; n <= 99; ++n)
+        std::ofstream("GLIMMORE.R" + std::string(n < 10 ? "0" : "") + std::to_string(n)) << "taken";
     ProgramRun r = run_headless(MAKE + "<Down><Enter><wait 3000>", {"--transcript", "t.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string t = read_file("t.txt");
