@@ -13,7 +13,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -32,6 +31,7 @@
 #include "platform/surface.h"
 #include "support/keys.h"
 #include "support/screen_probe.h"
+#include "support/screen_test.h"
 #include "support/test_dir.h"
 #include "support/text.h"
 #include "widgets/number_field.h"
@@ -103,19 +103,13 @@ inline Outcome run_on_script(std::string_view keys, const std::function<void()>&
     return r;
 }
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public ScreenTest {
   protected:
+    EditorTest() : ScreenTest(60) {}
     void SetUp() override {
-        console::start_graphics_and_console(); // as the program starts it
+        ScreenTest::SetUp();
         input::hangul_mode = 0;
         widgets::set_field_colours(15, 1, 14, 4);
-        g_texts.clear();
-        console::set_transcript_sink(&TEXT_RECORDER);
-        ::alarm(60); // a screen waiting on an empty buffer would wait forever
-    }
-    void TearDown() override {
-        ::alarm(0);
-        EXPECT_EQ(platform::key_buffer_size(), 0) << "keys left unread";
     }
 
     // The program's own default data file in the working folder, loaded.

@@ -2,9 +2,7 @@
 // entry to make mode (continue from it, or set it aside), never replaced,
 // kept in the per-user folder when the working folder cannot be written, and
 // written too when a signal ends the run.
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,7 +14,6 @@
 #include "editor/recovery_offer.h"
 #include "platform/file_faults.h"
 #include "play_game.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -95,22 +92,12 @@ int read_only(platform::FileCall call, const char*) {
 TEST(RecoveryFolder, AnUnwritableFolderIsToldAndTheRecoveryGoesToThePerUserFolder) {
     ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
     TestDir dir;
-    std::ofstream("keys.txt", std::ios::binary) << MAKE + "<wait 5000>" + word_typed("3");
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(err, 2);
-        ::setenv("XDG_STATE_HOME", (dir.path / "state").c_str(), 1);
-        platform::set_file_fault_hook(read_only);
-        const char* args[] = {"glimmore", "--headless", "--keys",       "keys.txt", "--dir", ".",
-                              "--seed",   "7",          "--transcript", "t.txt",    nullptr};
-        std::exit(shell::program_main(10, const_cast<char**>(args)));
-    }
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_EQ(WEXITSTATUS(st), 0);
+    const int status = run_main_forked(
+        MAKE + "<wait 5000>" + word_typed("3"), {"--seed", "7", "--transcript", "t.txt"}, [&] {
+            ::setenv("XDG_STATE_HOME", (dir.path / "state").c_str(), 1);
+            platform::set_file_fault_hook(read_only);
+        });
+    EXPECT_EQ(status, 0);
     const std::string t = read_file("t.txt"), err = read_file("err.txt");
     // Said on the screen, naming the folder, and on standard error with the reason.
     EXPECT_NE(t.find(utf8(editor::UNWRITABLE_NOTICE)), std::string::npos) << t;
@@ -139,20 +126,10 @@ TEST(RecoveryOnSignal, ASignalInMakeModeEndsTheRunWithItsStatusAndKeepsTheWork) 
     // The keys after the signal would save the work and leave (the menu's
     // next item from the command editor's, and its first choice): they must
     // not come.
-    std::ofstream("keys.txt", std::ios::binary)
-        << MAKE + word_typed("1") + "<shot mark.png>" + "<Down><Enter><Enter>";
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        platform::set_file_fault_hook(terminate_at_mark);
-        const char* args[] = {"glimmore", "--headless", "--keys", "keys.txt",
-                              "--dir",    ".",          nullptr};
-        std::exit(shell::program_main(6, const_cast<char**>(args)));
-    }
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    ASSERT_TRUE(WIFEXITED(st)) << st;
-    EXPECT_EQ(WEXITSTATUS(st), 128 + SIGTERM);
+    const int status =
+        run_main_forked(MAKE + word_typed("1") + "<shot mark.png>" + "<Down><Enter><Enter>", {},
+                        [] { platform::set_file_fault_hook(terminate_at_mark); });
+    EXPECT_EQ(status, 128 + SIGTERM);
     EXPECT_TRUE(std::filesystem::exists("mark.png"));
     EXPECT_EQ(first_command_word(read_file("GLIMMORE.REC")), "1");
     EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "");

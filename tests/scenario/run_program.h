@@ -1,8 +1,9 @@
 // Runs the glimmore binary (path in GLIMMORE_BIN), or glimmore-tool built
 // beside it, and collects its exit status, standard output and standard
-// error.
+// error; or the program's own main in a forked child.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "shell/program.h"
 
 struct ProgramRun {
     int status = -1; // exit status, or -1 when it did not exit normally
@@ -65,4 +69,30 @@ inline ProgramRun run_headless(const std::string& keys, std::vector<std::string>
     std::vector<std::string> args = {"--headless", "--keys", "keys.txt", "--dir", "."};
     args.insert(args.end(), extra.begin(), extra.end());
     return run_glimmore(args);
+}
+
+// The program's main in a forked child of the test, headless on the key
+// script `keys` in the current folder, for what a separate program cannot be
+// given: prepare() runs in the child first (a file fault hook, the
+// environment). Its standard error goes to err.txt. The exit status, or -1
+// when the child did not exit normally.
+inline int run_main_forked(const std::string& keys, const std::vector<std::string>& extra,
+                           const std::function<void()>& prepare) {
+    std::ofstream("keys.txt", std::ios::binary) << keys;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+        prepare();
+        std::vector<std::string> words = {"glimmore", "--headless", "--keys",
+                                          "keys.txt", "--dir",      "."};
+        words.insert(words.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        std::exit(shell::program_main(static_cast<int>(words.size()), argv.data()));
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }

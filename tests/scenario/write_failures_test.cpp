@@ -5,9 +5,6 @@
 //
 // The program runs in a forked child (as a headless run, with the failure
 // set through the file layer's test seam) so each case starts fresh.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -18,7 +15,6 @@
 #include "editor/file_notice.h"
 #include "play/save_games.h"
 #include "play_game.h"
-#include "shell/program.h"
 #include "write_faults.h"
 
 namespace {
@@ -37,21 +33,9 @@ struct Outcome {
 
 // The program on `keys` in the current folder, in a child.
 Outcome run_program(const std::string& keys, const std::string& target, Fault fault) {
-    std::ofstream("keys.txt", std::ios::binary) << keys;
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(err, 2);
-        arm(fault, target);
-        const char* args[] = {"glimmore", "--headless", "--keys",       "keys.txt", "--dir", ".",
-                              "--seed",   "7",          "--transcript", "t.txt",    nullptr};
-        std::exit(shell::program_main(10, const_cast<char**>(args)));
-    }
     Outcome o;
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    if (WIFEXITED(st)) o.status = WEXITSTATUS(st);
+    o.status = run_main_forked(keys, {"--seed", "7", "--transcript", "t.txt"},
+                               [&] { arm(fault, target); });
     o.transcript = read_file("t.txt");
     o.err = read_file("err.txt");
     std::remove("t.txt");

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -21,26 +20,20 @@
 #include "shell/start_up.h"
 #include "support/keys.h"
 #include "support/screen_probe.h"
+#include "support/screen_test.h"
 #include "support/text.h"
 
 namespace shell_test {
 
 using namespace test_support;
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ScreenTest {
   protected:
     void SetUp() override {
         std::string spaces;
         for (int i = 0; i < 40; ++i) spaces += "<Space>";
         start_script(spaces);
-        console::start_graphics_and_console();
-        g_texts.clear();
-        console::set_transcript_sink(&TEXT_RECORDER);
-        ::alarm(20);
-    }
-    void TearDown() override {
-        ::alarm(0);
-        EXPECT_EQ(platform::key_buffer_size(), 0) << "keys left unread";
+        ScreenTest::SetUp();
     }
 };
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -15,24 +14,13 @@
 #include "platform/keyboard.h"
 #include "support/keys.h"
 #include "support/screen_probe.h"
+#include "support/screen_test.h"
 #include "support/text.h"
 
 namespace widget_test {
 
 using namespace test_support;
 
-class WidgetTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        console::start_graphics_and_console(); // as the program starts it
-        g_texts.clear();
-        console::set_transcript_sink(&TEXT_RECORDER);
-        ::alarm(20); // a widget waiting on an empty buffer would wait forever
-    }
-    void TearDown() override {
-        ::alarm(0);
-        EXPECT_EQ(platform::key_buffer_size(), 0) << "keys left unread";
-    }
-};
+using WidgetTest = ScreenTest;
 
 } // namespace widget_test
