@@ -90,6 +90,12 @@ constexpr std::array<uint64_t, 256> make_spread() {
 }
 constexpr auto SPREAD = make_spread();
 
+// The inverse: a word with 0 or 1 in each byte as the plane byte whose most
+// significant bit is the first byte's.
+inline uint8_t gather_bits(uint64_t ones) {
+    return static_cast<uint8_t>((ones * 0x8040201008040201ULL) >> 56);
+}
+
 } // namespace
 
 unsigned imagesize(int left, int top, int right, int bottom) {
@@ -124,6 +130,17 @@ void getimage(int left, int top, int right, int bottom, void* buffer) {
         uint8_t* planes = out + sizeof(ImageHeader) + row * PLANES * stride;
         for (int64_t col = std::max<int64_t>(0, -x0);
              col < width && x0 + col < platform::SCREEN_WIDTH; ++col) {
+            if ((col & 7) == 0 && col + 8 <= width && x0 + col + 8 <= platform::SCREEN_WIDTH) {
+                // Eight pixels at once: each plane's bit of every pixel byte,
+                // gathered into one plane byte.
+                uint64_t eight = 0;
+                std::memcpy(&eight, &pixels[sy][x0 + col], sizeof eight);
+                for (int p = 0; p < PLANES; ++p)
+                    planes[p * stride + col / 8] =
+                        gather_bits((eight >> p) & 0x0101010101010101ULL);
+                col += 7;
+                continue;
+            }
             uint8_t colour = pixels[sy][x0 + col];
             auto mask = static_cast<uint8_t>(0x80 >> (col & 7));
             for (int p = 0; p < PLANES; ++p)
