@@ -47,32 +47,20 @@ int64_t side(int a, int b) {
     return (a < b ? int64_t{b} - a : int64_t{a} - b) + 1;
 }
 
-uint8_t combine(uint8_t under, uint8_t colour, int op) {
+// A put operation on pixels held one colour number a byte: one pixel
+// (uint8_t) or eight at once (uint64_t). Byte-wise operations only, so no
+// pixel reaches into the next.
+template <typename Pixels> Pixels combine(Pixels under, Pixels colour, int op) {
+    constexpr auto LOW_NIBBLES = static_cast<Pixels>(0x0F0F0F0F0F0F0F0FULL);
     switch (op) {
     case XOR_PUT:
-        return under ^ colour;
+        return static_cast<Pixels>(under ^ colour);
     case OR_PUT:
-        return under | colour;
+        return static_cast<Pixels>(under | colour);
     case AND_PUT:
-        return under & colour;
+        return static_cast<Pixels>(under & colour);
     case NOT_PUT:
-        return static_cast<uint8_t>(~colour & 0x0F);
-    default:
-        return colour;
-    }
-}
-
-// The same on eight pixels at once, one colour number a byte.
-uint64_t combine8(uint64_t under, uint64_t colour, int op) {
-    switch (op) {
-    case XOR_PUT:
-        return under ^ colour;
-    case OR_PUT:
-        return under | colour;
-    case AND_PUT:
-        return under & colour;
-    case NOT_PUT:
-        return ~colour & 0x0F0F0F0F0F0F0F0FULL;
+        return static_cast<Pixels>(~colour & LOW_NIBBLES);
     default:
         return colour;
     }
@@ -180,7 +168,7 @@ void putimage(int left, int top, const void* buffer, int op) {
                                         SPREAD[planes[3 * stride + at]] << 3;
                 uint64_t under = 0;
                 std::memcpy(&under, dest + x0 + col, sizeof under);
-                const uint64_t out = combine8(under, colour, op);
+                const uint64_t out = combine(under, colour, op);
                 std::memcpy(dest + x0 + col, &out, sizeof out);
                 col += 8;
                 continue;
