@@ -288,7 +288,8 @@ class Model:
 
     def solve(self, objective, sense, limits, threads, time_limit):
         """Optimise one figure under upper bounds on the others (identical: a
-        lower bound); returns the status, the bound and the chosen bitmaps."""
+        lower bound); returns the status, the figure's value (a bound only when
+        the status is Optimal) and the chosen bitmaps."""
         prob = self.prob.copy()
         used = set(limits) | {objective}
         if "plain_misses" in used:
@@ -304,7 +305,11 @@ class Model:
         prob.solve(pulp.COIN_CMD(path="/usr/bin/cbc", msg=0, threads=threads,
                                  timeLimit=time_limit))
         status = pulp.LpStatus[prob.status]
-        if prob.status != 1:
+        # PuLP calls a run that the time limit stopped with a font in hand
+        # "Optimal" too: only a proven optimum is a bound.
+        if prob.status == pulp.LpStatusOptimal and prob.sol_status != pulp.LpSolutionOptimal:
+            status = "Stopped at the time limit (a font found, its figure no bound)"
+        if prob.status != pulp.LpStatusOptimal:
             return status, None, None
         chosen = {}
         for g in builder.all_glyphs():
