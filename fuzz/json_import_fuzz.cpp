@@ -1,20 +1,25 @@
-// glimmore-tool's JSON import on any text. Whatever it accepts exports and
+// glimmore-tool's JSON import on any text, read as `import` reads a file
+// (import_json_text: the tool's own parse with its duplicate-member check
+// and every library error turned into a refusal, then the import). Whatever it accepts exports and
 // imports again to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "tool/game_json.h"
+#include "tool/json_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const tool::Json json = tool::Json::parse(data, data + size, nullptr, false);
-    if (json.is_discarded()) return 0; // not JSON: the parser's own business
     auto image = std::make_unique<data::DataImage>();
     tool::Warnings warnings;
     try {
-        tool::import_game(json, *image, warnings);
+        tool::import_json_text(
+            std::string(data, data + size),
+            [&](const tool::Json& json, tool::Warnings& w) { tool::import_game(json, *image, w); },
+            warnings);
     } catch (const tool::ImportError&) {
         return 0; // refused with a message
     }

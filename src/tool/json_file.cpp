@@ -34,6 +34,13 @@ std::string reason_of(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// A library message without its "[json.exception.KIND.N] " tag.
+std::string untagged(const std::string& what) {
+    const auto end = what.rfind("] ", what.find(' '));
+    return what.rfind("[json.exception.", 0) == 0 && end != std::string::npos ? what.substr(end + 2)
+                                                                              : what;
+}
+
 // Where the parser is, as a JSON path, for members given twice.
 struct PathTracker {
     struct Frame {
@@ -54,6 +61,20 @@ struct PathTracker {
             }
         }
         return p;
+    }
+    // The value being read now: the member whose key came last, or the
+    // array's next element.
+    std::string current() const {
+        if (frames.empty()) return "";
+        std::string p;
+        for (size_t i = 0; i + 1 < frames.size(); ++i) {
+            const Frame& f = frames[i];
+            if (f.array && f.index > 0) p = element_path(p, f.index - 1);
+            if (!f.array && !f.key.empty()) p = member_path(p, f.key);
+        }
+        const Frame& last = frames.back();
+        if (last.array) return element_path(p, last.index);
+        return last.key.empty() ? p : member_path(p, last.key);
     }
     void value_starts() {
         if (!frames.empty() && frames.back().array) ++frames.back().index;
@@ -97,22 +118,14 @@ Json parse_json(const std::string& text) {
     } catch (const Json::parse_error& e) {
         const Position p = position_of(text, e.byte > 0 ? e.byte - 1 : 0);
         throw ImportError("", reason_of(e.what()), p.line, p.column);
+    } catch (const Json::out_of_range& e) {
+        // A number past the range of a double ("1e400"): the library says so
+        // after the value's key, before the value is handed over.
+        throw ImportError(tracker.current(),
+                          "is a number too large to read (" + untagged(e.what()) + ")");
+    } catch (const Json::exception& e) {
+        throw ImportError(tracker.current(), untagged(e.what()));
     }
-}
-
-bool load_json_file(const std::string& path, Json& out) {
-    const FileBytes file = read_file(path);
-    if (!file.error.empty()) {
-        std::cerr << "glimmore-tool: " << file.error << "\n";
-        return false;
-    }
-    try {
-        out = parse_json(std::string(file.bytes.begin(), file.bytes.end()));
-    } catch (const ImportError& e) {
-        print_error(path, e);
-        return false;
-    }
-    return true;
 }
 
 void print_error(const std::string& file, const ImportError& e) {
@@ -222,13 +235,26 @@ std::string dump_json(const Json& json) {
     return out + "\n";
 }
 
-bool import_json_file(const std::string& path,
-                      const std::function<void(const Json&, Warnings&)>& import) {
-    Json json;
-    if (!load_json_file(path, json)) return false;
-    Warnings warnings;
+void import_json_text(const std::string& text, const JsonImport& import, Warnings& warnings) {
+    const Json json = parse_json(text);
     try {
         import(json, warnings);
+    } catch (const Json::exception& e) {
+        // The import checks each value before it reads it; should the
+        // library still refuse one, that is a mistake in the file too.
+        throw ImportError("", untagged(e.what()));
+    }
+}
+
+bool import_json_file(const std::string& path, const JsonImport& import) {
+    const FileBytes file = read_file(path);
+    if (!file.error.empty()) {
+        std::cerr << "glimmore-tool: " << file.error << "\n";
+        return false;
+    }
+    Warnings warnings;
+    try {
+        import_json_text(std::string(file.bytes.begin(), file.bytes.end()), import, warnings);
     } catch (const ImportError& e) {
         print_warnings(path, warnings);
         print_error(path, e);

@@ -14,18 +14,19 @@ namespace tool {
 // ImportError.
 Json parse_json(const std::string& text);
 
-// Reads and parses a file ("-": standard input); false with the message
-// printed when it cannot.
-bool load_json_file(const std::string& path, Json& out);
-
 void print_error(const std::string& file, const ImportError& e);
 void print_warnings(const std::string& file, const Warnings& warnings);
 
-// Reads the JSON file and runs import over it, printing its warnings; an
-// ImportError is printed with "nothing written". False when the file could
-// not be read or the import failed.
-bool import_json_file(const std::string& path,
-                      const std::function<void(const Json&, Warnings&)>& import);
+using JsonImport = std::function<void(const Json&, Warnings&)>;
+
+// Parses the text and runs import over it: every refusal, the parser's, the
+// import's or the JSON library's, is an ImportError.
+void import_json_text(const std::string& text, const JsonImport& import, Warnings& warnings);
+
+// Reads the JSON file ("-": standard input) and runs import_json_text over it, printing its
+// warnings; an ImportError is printed with "nothing written". False when the
+// file could not be read or the import failed.
+bool import_json_file(const std::string& path, const JsonImport& import);
 
 // Pretty-printed (two spaces), UTF-8 as it is, ending in a line break.
 std::string dump_json(const Json& json);

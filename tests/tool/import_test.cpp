@@ -161,6 +161,12 @@ const ErrorCase ERROR_CASES[] = {
      "training_subjects[0].centre"},
     {"raw patch past the end", R"({"raw": [{"offset": 191999, "bytes": "0102"}]})",
      "raw[0].bytes: runs past the end"},
+    {"a number past a double's range", R"({"hero": {"strength": 1e400}})",
+     "hero.strength: is a number too large to read"},
+    {"such a number in a list",
+     R"({"places": [{"column": 1, "row": 1, "shop_items": [1, -1e400]}]})",
+     "places[0].shop_items[1]: is a number too large"},
+    {"such a number alone", "1e400", "error: is a number too large"},
     {"another format", R"({"format": "glimmore-save"})", "format: this is not a game"},
     {"a newer format version", R"({"format_version": 2})", "format version 2 is not known"},
 };

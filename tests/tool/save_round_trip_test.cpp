@@ -108,13 +108,20 @@ TEST(SaveRoundTrip, CommandWritesTheSameFileBack) {
     EXPECT_EQ(run_tool({"save", "A.SAV", "-o", "a.json"}).status, 0);
     EXPECT_EQ(run_tool({"save", "--import", "a.json", "-o", "B.SAV"}).status, 0);
     EXPECT_EQ(dir.read("B.SAV"), dir.read("A.SAV"));
-    dir.write("bad.json", R"({"hero": {"satiety": "full"}})");
-    const ToolRun r = run_tool({"save", "--import", "bad.json", "-o", "C.SAV"});
-    EXPECT_EQ(r.status, tool::EXIT_ERROR);
-    EXPECT_NE(r.err.find("bad.json: error: hero.satiety: expected a whole number"),
-              std::string::npos)
-        << r.err;
-    EXPECT_FALSE(std::filesystem::exists("C.SAV"));
+    const struct {
+        const char* json;
+        const char* message;
+    } mistakes[] = {
+        {R"({"hero": {"satiety": "full"}})", "error: hero.satiety: expected a whole number"},
+        {R"({"hero": {"satiety": 1e400}})", "error: hero.satiety: is a number too large"},
+    };
+    for (const auto& m : mistakes) {
+        dir.write("bad.json", m.json);
+        const ToolRun r = run_tool({"save", "--import", "bad.json", "-o", "C.SAV"});
+        EXPECT_EQ(r.status, tool::EXIT_ERROR);
+        EXPECT_NE(r.err.find(std::string("bad.json: ") + m.message), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists("C.SAV"));
+    }
 }
 
 } // namespace
