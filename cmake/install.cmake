@@ -32,6 +32,7 @@ set(icon_outputs)
 foreach(n ${icon_sizes})
   list(APPEND icon_outputs ${PROJECT_BINARY_DIR}/icons/${n}x${n}.png)
 endforeach()
+list(APPEND icon_outputs ${PROJECT_BINARY_DIR}/icons/glimmore.ico) # the Windows programs' icon
 add_custom_command(OUTPUT ${icon_outputs}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons
                    COMMAND gen_icons ${PROJECT_BINARY_DIR}/icons
