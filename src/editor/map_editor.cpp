@@ -7,6 +7,7 @@
 #include "data/counts.h"
 #include "data/globals.h"
 #include "data/lookups.h"
+#include "editor/editor_hooks.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
 #include "editor/field_text.h"
@@ -80,6 +81,21 @@ void place_selected(int x, int y) {
     edit_changed = 1;
 }
 
+void draw_screen() {
+    console::clear_window();
+    draw_frame();
+    draw_map_overview(OVERVIEW_LEFT, OVERVIEW_TOP);
+    draw_fixed_texts();
+    show_placement_list(LIST_SHOW);
+}
+
+// The game as it is now, played from the cursor's cell; then the editor's
+// screen again, as it was.
+void test_play(const MapCursor& c) {
+    if (!test_play_from(c.column(), c.row())) return;
+    draw_screen();
+}
+
 // One key of the editor; false for F10.
 bool handle_key(MapCursor& c, int16_t key) {
     if (move_map_cursor(c, key)) return true;
@@ -110,6 +126,9 @@ bool handle_key(MapCursor& c, int16_t key) {
         break;
     case input::KEY_F2:
         list_enemies_at(c.x - 9, c.y - 9);
+        break;
+    case input::KEY_F5:
+        test_play(c);
         break;
     case input::KEY_F10:
         return false;
@@ -179,11 +198,7 @@ void list_enemies_at(int x, int y) {
 
 void run_map_editor() {
     widgets::save_and_set_colours(widgets::WHITE, widgets::BLUE);
-    console::clear_window();
-    draw_frame();
-    draw_map_overview(OVERVIEW_LEFT, OVERVIEW_TOP);
-    draw_fixed_texts();
-    show_placement_list(LIST_SHOW);
+    draw_screen();
 
     MapCursor cursor;
     for (bool running = true; running;) {

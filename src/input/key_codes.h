@@ -19,6 +19,7 @@ constexpr int16_t KEY_SPACE = 32;
 // Console key codes of extended keys.
 constexpr int16_t KEY_F1 = 315;
 constexpr int16_t KEY_F2 = 316;
+constexpr int16_t KEY_F5 = 319;
 constexpr int16_t KEY_F10 = 324;
 constexpr int16_t KEY_HOME = 327;
 constexpr int16_t KEY_UP = 328;

@@ -17,6 +17,7 @@ constexpr OptionSpec OPTIONS[] = {
     {"fullscreen", 0, OptArg::none, "", "start in full screen (Alt+Enter toggles)"},
     {"tick-rate", 0, OptArg::number, "N", "play-loop ticks per second (default 500)"},
     {"seed", 0, OptArg::number, "N", "seed the random generator with N instead of the clock"},
+    {"test-play", 0, OptArg::text, "X,Y", "play at once from column X, row Y (1-20), no title"},
     {"headless", 0, OptArg::none, "", "run without a window, from a key script"},
     {"keys", 0, OptArg::text, "FILE", "key script for --headless (- for standard input)"},
     {"screenshot", 0, OptArg::text, "FILE", "write the screen at the end of the run as PNG"},
@@ -107,6 +108,21 @@ bool apply(HostOptions& h, std::string_view name, const std::string& value, std:
     return true;
 }
 
+// "X,Y" with each of them 1-20.
+bool parse_cell(const std::string& value, ParsedOptions& out) {
+    const size_t comma = value.find(',');
+    long x = 0, y = 0;
+    if (comma == std::string::npos || !to_number(value.substr(0, comma), x) ||
+        !to_number(value.substr(comma + 1), y) || x < 1 || x > 20 || y < 1 || y > 20) {
+        out.error =
+            "--test-play needs a column and a row from 1 to 20, as 3,5; not '" + value + "'";
+        return false;
+    }
+    out.test_play_column = static_cast<int>(x);
+    out.test_play_row = static_cast<int>(y);
+    return true;
+}
+
 } // namespace
 
 ParsedOptions parse_options(int argc, char** argv) {
@@ -119,9 +135,14 @@ ParsedOptions parse_options(int argc, char** argv) {
     }
     for (const ParsedArg& a : p.args) {
         std::string_view name = OPTIONS[a.option].name;
-        if (name == "help") return ParsedOptions{ParseResult::help, {}, {}};
-        if (name == "version") return ParsedOptions{ParseResult::version, {}, {}};
-        if (!apply(out.host, name, a.value, out.error)) {
+        if (name == "help" || name == "version") {
+            ParsedOptions only;
+            only.result = name == "help" ? ParseResult::help : ParseResult::version;
+            return only;
+        }
+        const bool applied = name == "test-play" ? parse_cell(a.value, out)
+                                                 : apply(out.host, name, a.value, out.error);
+        if (!applied) {
             out.result = ParseResult::error;
             return out;
         }

@@ -13,6 +13,8 @@ enum class ParseResult { run, help, version, error };
 struct ParsedOptions {
     ParseResult result = ParseResult::run;
     HostOptions host;
+    // --test-play X,Y: the 1-based cell to play from at once; 0 for none.
+    int test_play_column = 0, test_play_row = 0;
     std::string error; // for ParseResult::error
 };
 

@@ -21,6 +21,7 @@ std::string compose_title(const TitleInfo& info, const std::string& note) {
     game.erase(0, game.find_first_not_of(' '));
     game.erase(game.find_last_not_of(' ') + 1);
     if (!game.empty()) t += " - " + game;
+    if (info.test_play) t += " - 시험 플레이";
     if (info.input_mode >= 0) t += info.input_mode ? " - 한" : " - En";
     if (!note.empty()) t += " - " + note;
     return t;

@@ -8,12 +8,14 @@ namespace platform {
 
 // What the program above tells the window about itself.
 struct TitleInfo {
-    std::string game;    // the game's title, UTF-8; empty before one is loaded
-    int input_mode = -1; // 1: Hangul, 0: English, -1: not known yet
+    std::string game;       // the game's title, UTF-8; empty before one is loaded
+    int input_mode = -1;    // 1: Hangul, 0: English, -1: not known yet
+    bool test_play = false; // a game tried from make mode is being played
     bool operator==(const TitleInfo&) const = default;
 };
 
-// "GLIMMORE - game - 한", with a passing note (a screenshot written) after it.
+// "GLIMMORE - game - 한", with a passing note (a screenshot written) after
+// it; "GLIMMORE - game - 시험 플레이 - 한" while a test play runs.
 std::string compose_title(const TitleInfo& info, const std::string& note);
 
 struct ScaleChoice {

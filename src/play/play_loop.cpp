@@ -78,11 +78,7 @@ void end_game() {
     if (game_cleared) show_game_ending();
 }
 
-void run_play() {
-    show_game_title();
-    start_game(NEW_GAME);
-    compute_exits();
-    run_place_event(TRIGGER_ARRIVAL);
+void play_to_the_end() {
     const int depth = console::window_stack_depth();
     try {
         while (game_running()) play_tick();
@@ -98,6 +94,14 @@ void run_play() {
         throw;
     }
     end_game();
+}
+
+void run_play() {
+    show_game_title();
+    start_game(NEW_GAME);
+    compute_exits();
+    run_place_event(TRIGGER_ARRIVAL);
+    play_to_the_end();
 }
 
 } // namespace play

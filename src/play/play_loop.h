@@ -18,4 +18,9 @@ bool game_running();
 // lost or abandoned after a command, a key, and the ending after a win.
 void end_game();
 
+// The loop of a started game up to its end (end_game included). A closed
+// window ends the game as the quit command does and then goes on ending
+// the program.
+void play_to_the_end();
+
 } // namespace play

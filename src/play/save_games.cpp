@@ -83,7 +83,7 @@ void place_hero_on_map() {
     }
 }
 
-void start_game(int restored) {
+void start_game(int restored, const StartCell* at) {
     game_cleared = false;
     game_over = false;
     seed_random();
@@ -94,6 +94,11 @@ void start_game(int restored) {
     // definitions never leaves the prompt with empty command words.
     fill_default_command_words(data::definitions);
     if (restored == NEW_GAME) set_up_new_game();
+    if (restored == NEW_GAME && at) {
+        data::play_state.column = at->column;
+        data::play_state.row = at->row;
+        data::play_state.place = at->column + data::MAP_SIZE * at->row;
+    }
     place_hero_on_map();
     show_status_values();
     console::goto_cell(1, 21);

@@ -5,9 +5,15 @@ namespace play {
 
 enum GameStart : int { NEW_GAME = 0, RESTORED_GAME = 1 };
 
+// A cell of the map, 0-based, where a test play puts the hero.
+struct StartCell {
+    int column = 0, row = 0;
+};
+
 // Draws the play screen, selects the message window, reloads the
-// definitions and, for a new game, sets up the play state from them.
-void start_game(int restored);
+// definitions and, for a new game, sets up the play state from them, the
+// hero on `at` when one is given and on the game's start cell otherwise.
+void start_game(int restored, const StartCell* at = nullptr);
 
 // Fills the play state for a new game from the definitions.
 void set_up_new_game();

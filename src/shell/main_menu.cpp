@@ -18,12 +18,12 @@ constexpr auto MAKE_TEXT = "게임 만들기"_jo;
 constexpr auto QUIT_TEXT = "그만하기"_jo;
 constexpr auto DEDICATION_TEXT = "작은 이야기를 짓는 모든 이에게"_jo;
 
+} // namespace
+
 void load_game_data() {
     data::load_data_file();
     data::load_definitions();
 }
-
-} // namespace
 
 const char* const MAIN_MENU_ITEMS[MAIN_MENU_COUNT] = {PLAY_TEXT, MAKE_TEXT, QUIT_TEXT};
 const char* const DEDICATION = DEDICATION_TEXT;

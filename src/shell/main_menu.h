@@ -20,4 +20,7 @@ extern int16_t main_menu_choice;
 // and its definitions afresh first, so every visit starts from the disk.
 void run_main_menu();
 
+// The data file into the data image and its definitions (made when missing).
+void load_game_data();
+
 } // namespace shell

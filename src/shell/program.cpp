@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/options.h"
 #include "platform/termination.h"
+#include "play/test_play.h"
 #include "shell/data_blocks.h"
 #include "shell/main_menu.h"
 #include "shell/start_up.h"
@@ -32,7 +33,8 @@ namespace {
 platform::TitleInfo title_info() {
     const auto& t = data::definitions.game_title;
     const std::string_view v = t.view();
-    return platform::TitleInfo{common::johab_to_utf8(v.data(), v.size()), input::hangul_mode};
+    return platform::TitleInfo{common::johab_to_utf8(v.data(), v.size()), input::hangul_mode,
+                               play::test_play_active()};
 }
 
 } // namespace
@@ -71,7 +73,7 @@ int program_main(int argc, char** argv) {
     int status = 0;
     try {
         platform::set_title_source(title_info);
-        status = run_program(DATA_IMAGE_BLOCKS);
+        status = run_program(DATA_IMAGE_BLOCKS, opts.test_play_column, opts.test_play_row);
     } catch (const platform::QuitRequested&) {
         // The window closed, the key script ran out, or a signal asked the
         // program to end (its status says which, as a shell expects).
@@ -89,10 +91,15 @@ void shut_down() {
     platform::host_finish();
 }
 
-int run_program(const BlockSource& source) {
+int run_program(const BlockSource& source, int test_column, int test_row) {
     DataBlocks blocks;
     if (!start_up(source, blocks)) return 0;
-    run_main_menu();
+    if (test_column > 0 && test_row > 0) {
+        load_game_data();
+        play::run_test_play(test_column - 1, test_row - 1);
+    } else {
+        run_main_menu();
+    }
     release_data_blocks(source, blocks);
     return 0;
 }

@@ -20,7 +20,9 @@ void shut_down();
 std::string version_text();
 
 // Start-up and the main menu, with the data image's blocks from `source`;
-// 0 after quit and after a start-up without memory.
-int run_program(const BlockSource& source);
+// 0 after quit and after a start-up without memory. With a 1-based test
+// cell (column and row both above 0) the game in the data file is played
+// from there at once instead, and the program ends with it.
+int run_program(const BlockSource& source, int test_column = 0, int test_row = 0);
 
 } // namespace shell

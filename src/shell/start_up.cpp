@@ -13,6 +13,7 @@
 #include "gfx/graphics_device.h"
 #include "platform/clock.h"
 #include "play/game_screens.h"
+#include "play/test_play.h"
 #include "shell/title_screens.h"
 
 namespace shell {
@@ -46,6 +47,7 @@ bool start_up(const BlockSource& source, DataBlocks& blocks) {
     // Play mode shows the title and ending screens through these.
     play::set_game_screens(show_title_screen, show_ending_screen);
     editor::set_title_preview(preview_title_and_ending);
+    editor::set_test_play(play::run_test_play);
     return true;
 }
 

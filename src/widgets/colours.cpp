@@ -7,11 +7,6 @@ namespace widgets {
 
 namespace {
 
-struct ColourPair {
-    int16_t fg = 15;
-    int16_t bg = 0;
-};
-
 ColourPair g_saved;
 
 } // namespace
@@ -36,6 +31,14 @@ void set_colours(int fg, int bg) {
 void save_and_set_colours(int fg, int bg) {
     save_colours();
     set_colours(fg, bg);
+}
+
+ColourPair saved_colours() {
+    return g_saved;
+}
+
+void set_saved_colours(ColourPair pair) {
+    g_saved = pair;
 }
 
 namespace detail {

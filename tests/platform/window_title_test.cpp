@@ -18,6 +18,8 @@ TEST(WindowTitle, ShowsGameAndInputMode) {
         {{"  padded   ", 1}, "", "GLIMMORE - padded - 한"},
         {{"a\tb\x01", 1}, "", "GLIMMORE - a b - 한"}, // bytes from the data file
         {{"   ", 0}, "shot0001.png", "GLIMMORE - En - shot0001.png"},
+        {{"용사의 길", 1, true}, "", "GLIMMORE - 용사의 길 - 시험 플레이 - 한"},
+        {{"", 0, true}, "shot0002.png", "GLIMMORE - 시험 플레이 - En - shot0002.png"},
     };
     for (const auto& c : cases) EXPECT_EQ(compose_title(c.info, c.note), c.title) << c.title;
 }
