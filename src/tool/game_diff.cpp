@@ -1,12 +1,17 @@
 #include "tool/game_diff.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <span>
 
 #include "data/definition_area.h"
 #include "data/edit_password.h"
 #include "tool/game_json.h"
+#include "tool/json_values.h"
 
 namespace tool {
 
@@ -41,14 +46,15 @@ std::string shown(const Json& v) {
     return v.dump(-1, ' ', false, Json::error_handler_t::strict);
 }
 
-// An entry of a keyed list is named by its key: places[3,5], items[4].
+// An entry of a keyed list is named by its key: places[3,5], items[4],
+// enemy_placements[7] (its index, not the kind it also holds).
 std::string entry_name(const Json& entry, size_t index) {
     if (!entry.is_object()) return std::to_string(index);
     if (entry.contains("column") && entry.contains("row") && !entry.contains("index"))
         return shown(entry["column"]) + "," + shown(entry["row"]);
     if (entry.contains("centre"))
         return entry["centre"].get<std::string>() + "," + shown(entry["subject"]);
-    for (const char* key : {"number", "kind", "index", "offset"})
+    for (const char* key : {"index", "number", "kind", "offset"})
         if (entry.contains(key)) return shown(entry[key]);
     return std::to_string(index);
 }
@@ -108,10 +114,7 @@ const data::PasswordWords& words_of(const data::DataImage& image) {
     return reinterpret_cast<const data::DefinitionArea*>(image.blocks[0])->password_words;
 }
 
-} // namespace
-
-std::vector<FieldChange> diff_games(const data::DataImage& a, const data::DataImage& b) {
-    const Leaves old_leaves = leaves_of(a), new_leaves = leaves_of(b);
+std::vector<FieldChange> diff_leaves(const Leaves& old_leaves, const Leaves& new_leaves) {
     std::vector<FieldChange> changes;
     auto o = old_leaves.begin();
     auto n = new_leaves.begin();
@@ -129,6 +132,78 @@ std::vector<FieldChange> diff_games(const data::DataImage& a, const data::DataIm
             ++o, ++n;
         }
     }
+    return changes;
+}
+
+std::span<const uint8_t> bytes_of(const data::DataImage& image) {
+    return {&image.blocks[0][0], data::DATA_FILE_SIZE};
+}
+
+// Runs of differing bytes, those closer than MERGE_GAP taken as one; the
+// password words are left out (they are told apart, and never shown).
+struct Run {
+    size_t begin, end;
+};
+constexpr size_t MERGE_GAP = 8;
+constexpr size_t SHOWN_RAW_BYTES = 32;
+constexpr size_t WORDS_BEGIN = offsetof(data::DefinitionArea, password_words);
+constexpr size_t WORDS_END = WORDS_BEGIN + sizeof(data::PasswordWords);
+
+std::vector<Run> differing_runs(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    std::vector<Run> runs;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i] || (i >= WORDS_BEGIN && i < WORDS_END)) continue;
+        if (!runs.empty() && i - runs.back().end < MERGE_GAP)
+            runs.back().end = i + 1;
+        else
+            runs.push_back({i, i + 1});
+    }
+    return runs;
+}
+
+std::string hex_of(std::span<const uint8_t> bytes) {
+    return "\"" + to_hex(bytes.first(std::min(bytes.size(), SHOWN_RAW_BYTES))) +
+           (bytes.size() > SHOWN_RAW_BYTES ? "...\"" : "\"");
+}
+
+FieldChange raw_change(std::span<const uint8_t> old_bytes, std::span<const uint8_t> new_bytes,
+                       const Run& run) {
+    const size_t n = run.end - run.begin;
+    return {"raw[" + std::to_string(run.begin) + "] (" + std::to_string(n) +
+                (n == 1 ? " byte" : " bytes") + " no field shows)",
+            hex_of(old_bytes.subspan(run.begin, n)), hex_of(new_bytes.subspan(run.begin, n))};
+}
+
+// The runs no field shows: the runs are copied into the old image and the
+// fields compared again; runs that change none are told byte for byte. Each
+// run is tried alone, or, past RUNS_TRIED runs (files that differ all over),
+// neighbouring runs together.
+constexpr size_t RUNS_TRIED = 256;
+
+void add_unseen_runs(const data::DataImage& a, const data::DataImage& b, const Leaves& old_leaves,
+                     std::vector<FieldChange>& changes) {
+    const auto old_bytes = bytes_of(a), new_bytes = bytes_of(b);
+    const std::vector<Run> runs = differing_runs(old_bytes, new_bytes);
+    const size_t per_try = (runs.size() + RUNS_TRIED - 1) / RUNS_TRIED;
+    auto patched = std::make_unique<data::DataImage>();
+    for (size_t first = 0; first < runs.size(); first += per_try) {
+        const size_t last = std::min(runs.size(), first + per_try);
+        *patched = a;
+        for (size_t r = first; r < last; ++r)
+            std::memcpy(&patched->blocks[0][0] + runs[r].begin, new_bytes.data() + runs[r].begin,
+                        runs[r].end - runs[r].begin);
+        if (!diff_leaves(old_leaves, leaves_of(*patched)).empty()) continue;
+        for (size_t r = first; r < last; ++r)
+            changes.push_back(raw_change(old_bytes, new_bytes, runs[r]));
+    }
+}
+
+} // namespace
+
+std::vector<FieldChange> diff_games(const data::DataImage& a, const data::DataImage& b) {
+    const Leaves old_leaves = leaves_of(a);
+    std::vector<FieldChange> changes = diff_leaves(old_leaves, leaves_of(b));
+    add_unseen_runs(a, b, old_leaves, changes);
     // Never shown in the clear: only whether it changed.
     const auto& wa = words_of(a);
     const auto& wb = words_of(b);

@@ -43,6 +43,44 @@ TEST(Diff, ChangedFieldsByNameWithOldAndNewValue) {
                      "places[3,5].talk[1]: (default) -> \"또 봐\"\n");
 }
 
+std::string lines_of(const std::vector<tool::FieldChange>& changes) {
+    std::string lines;
+    for (const auto& c : changes)
+        lines += c.path + ": " + c.old_value + " -> " + c.new_value + "\n";
+    return lines;
+}
+
+TEST(Diff, EnemyPlacementsAreNamedByTheirIndex) {
+    const auto a = game(R"({"enemies": [{"kind": 0, "count": 2}],
+        "enemy_placements": [{"index": 0, "kind": 0, "column": 1, "row": 1}]})");
+    const auto b = game(R"({"enemies": [{"kind": 0, "count": 2}],
+        "enemy_placements": [{"index": 0, "kind": 0, "column": 1, "row": 1},
+                             {"index": 1, "kind": 0, "column": 5, "row": 1}]})");
+    EXPECT_EQ(lines_of(tool::diff_games(*a, *b)), "enemy_placements[1].column: (default) -> 5\n"
+                                                  "enemy_placements[1].kind: (default) -> 0\n"
+                                                  "enemy_placements[1].row: (default) -> 1\n");
+}
+
+// Whatever byte differs, something is told: here one byte at a time over a
+// game with two placements of one kind (the second's column, 23596, once
+// went unseen) and over random files.
+TEST(Diff, NoDifferingByteGoesUntold) {
+    const auto placed = game(R"({"enemies": [{"kind": 0, "count": 2}],
+        "enemy_placements": [{"index": 0, "kind": 0, "column": 1, "row": 1},
+                             {"index": 1, "kind": 0, "column": 5, "row": 1}]})");
+    const size_t offsets[] = {23590, 23596, 23597, 0,     100,   8500,
+                              27051, 27700, 32000, 64000, 96500, 191999};
+    for (const uint32_t seed : {0u, 1u, 2u}) {
+        const auto base = seed == 0 ? std::make_unique<Image>(*placed) : random_image(seed);
+        for (const size_t at : offsets) {
+            auto changed = std::make_unique<Image>(*base);
+            (&changed->blocks[0][0])[at] ^= 0x5A;
+            EXPECT_FALSE(tool::diff_games(*base, *changed).empty())
+                << "seed " << seed << ", byte " << at;
+        }
+    }
+}
+
 TEST(Diff, PasswordChangeIsToldButNeverShown) {
     auto a = game(R"({"game": {"edit_password": 4321}})");
     auto b = std::make_unique<Image>(*a);
@@ -70,6 +108,19 @@ TEST(Diff, ExitStatusSaysWhetherTheyDiffer) {
     r = run_tool({"diff", "a.dat", "a.dat"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
+    // A short file reads as the whole one with zeros after it, yet differs.
+    const std::string whole = dir.read("a.dat");
+    size_t used = whole.size();
+    while (used > 0 && whole[used - 1] == 0) --used;
+    dir.write("short.dat", whole.substr(0, used));
+    r = run_tool({"diff", "a.dat", "short.dat"});
+    EXPECT_EQ(r.status, tool::EXIT_DIFFERENT);
+    EXPECT_EQ(r.out, "file size: 192000 bytes -> " + std::to_string(used) + " bytes\n");
+    dir.write("long.dat", whole + "x");
+    dir.write("long2.dat", whole + "y");
+    r = run_tool({"diff", "long.dat", "long2.dat"});
+    EXPECT_EQ(r.status, tool::EXIT_DIFFERENT);
+    EXPECT_NE(r.out.find("bytes past 192000"), std::string::npos) << r.out;
 }
 
 } // namespace
