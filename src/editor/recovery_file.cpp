@@ -15,6 +15,8 @@
 #include "editor/editor_state.h"
 #include "editor/reset_state.h"
 #include "platform/dos_files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
 
 namespace editor {
 
@@ -41,11 +43,10 @@ void store_open_place(data::DataImage& image) {
 // folders apart (its last part and a hash of its whole path).
 std::string recovery_stem() {
     if (!g_per_user) return "GLIMMORE";
-    std::error_code ec;
-    const std::string here = std::filesystem::current_path(ec).string();
+    const std::string here = platform::os::current_folder();
     uint32_t h = 2166136261u; // FNV-1a
     for (unsigned char c : here) h = (h ^ c) * 16777619u;
-    std::string last = std::filesystem::path(here).filename().string(), safe;
+    std::string last = platform::os::utf8_of(platform::os::path_of(here).filename()), safe;
     for (char c : last) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '_';
     char hex[12];
     std::snprintf(hex, sizeof hex, "%08x", h);
@@ -97,10 +98,7 @@ void use_per_user_recovery_folder(bool per_user) {
 }
 
 std::string per_user_recovery_folder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/') return std::string(state) + "/glimmore";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.local/state/glimmore";
+    return platform::os::state_folder();
 }
 
 std::string pending_recovery_file() {
@@ -133,8 +131,8 @@ bool write_recovery_file() {
     if (!g_active || edit_changed != 1) return false;
     const std::string stem = recovery_stem();
     if (g_per_user) {
-        std::error_code ec;
-        std::filesystem::create_directories(per_user_recovery_folder(), ec);
+        std::string ignored; // a folder that cannot be made fails the write below
+        platform::os::make_folders(per_user_recovery_folder(), ignored);
     }
     // The image in memory holds the pictures and place records as edited;
     // the definitions (and the record of an open event menu) join it in a

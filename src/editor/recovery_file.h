@@ -33,7 +33,8 @@ int open_event_cell();
 // Recovery files go to the per-user folder from now on (true), or to the
 // working folder (false).
 void use_per_user_recovery_folder(bool per_user);
-// $XDG_STATE_HOME/glimmore (or ~/.local/state/glimmore).
+// $XDG_STATE_HOME/glimmore (or ~/.local/state/glimmore); empty when the
+// user has no home folder.
 std::string per_user_recovery_folder();
 
 // The recovery file waiting to be dealt with ("" when there is none).

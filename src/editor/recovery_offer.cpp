@@ -12,6 +12,7 @@
 #include "editor/file_notice.h"
 #include "editor/recovery_file.h"
 #include "platform/dos_files.h"
+#include "platform/os/folders.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/scrolling_list.h"
@@ -23,6 +24,7 @@ using namespace common::literals;
 namespace {
 
 constexpr auto UNWRITABLE_TEXT = "이 폴더에는 저장할 수 없슴"_jo;
+constexpr auto NO_HOME_TEXT = "홈 폴더가 없어 작업은 이 폴더에 남김"_jo;
 constexpr auto QUESTION_TEXT = "저장하지 않은 작업이 남아 있슴"_jo;
 constexpr auto CONTINUE_TEXT = " 남은 작업 이어가기 "_jo;
 constexpr auto SET_ASIDE_TEXT = " 남은 작업 따로두기 "_jo;
@@ -34,9 +36,8 @@ constexpr int8_t CONTINUE = 0;
 // A notice holds 40 cells: the folder is shortened with ~ for the home
 // folder, and from the left when still too long.
 std::string short_folder(std::string folder, size_t room) {
-    const char* home = std::getenv("HOME");
-    if (home && *home && folder.rfind(home, 0) == 0)
-        folder = "~" + folder.substr(std::strlen(home));
+    const std::string home = platform::os::home_folder();
+    if (!home.empty() && folder.rfind(home, 0) == 0) folder = "~" + folder.substr(home.size());
     if (folder.size() > room) folder = ".." + folder.substr(folder.size() - (room - 2));
     return folder;
 }
@@ -44,6 +45,7 @@ std::string short_folder(std::string folder, size_t room) {
 } // namespace
 
 const char* const UNWRITABLE_NOTICE = UNWRITABLE_TEXT;
+const char* const NO_HOME_NOTICE = NO_HOME_TEXT;
 const char* const RECOVERY_QUESTION = QUESTION_TEXT;
 const char* const RECOVERY_ANSWERS[2] = {CONTINUE_TEXT, SET_ASIDE_TEXT};
 const char* const RECOVERY_SET_ASIDE_NOTICE = SET_ASIDE_DONE_TEXT;
@@ -52,9 +54,21 @@ const char* const RECOVERY_NOT_SET_ASIDE_NOTICE = NOT_SET_ASIDE_TEXT;
 
 bool check_working_folder() {
     const std::string why = platform::write_problem(data::DATA_FILE_NAME);
-    use_per_user_recovery_folder(!why.empty());
+    const std::string folder = why.empty() ? std::string() : per_user_recovery_folder();
+    use_per_user_recovery_folder(!folder.empty());
     if (why.empty()) return true;
-    const std::string folder = per_user_recovery_folder();
+    if (folder.empty()) {
+        // Without a home folder there is no folder of the user's own to
+        // turn to (a shared one like /tmp is every user's to read and
+        // replace): the work stays in this folder, as far as it can be kept.
+        std::fprintf(stderr,
+                     "glimmore: %s cannot be saved here (%s), and with no home folder unsaved "
+                     "work can only be kept here\n",
+                     data::DATA_FILE_NAME, why.c_str());
+        show_file_notice(UNWRITABLE_NOTICE);
+        show_file_notice(NO_HOME_NOTICE);
+        return false;
+    }
     std::fprintf(stderr,
                  "glimmore: %s cannot be saved here (%s); unsaved work will be kept in %s\n",
                  data::DATA_FILE_NAME, why.c_str(), folder.c_str());

@@ -15,6 +15,7 @@ void offer_recovery();
 
 // The texts, so tests look for the same.
 extern const char* const UNWRITABLE_NOTICE;
+extern const char* const NO_HOME_NOTICE;
 extern const char* const RECOVERY_QUESTION;
 extern const char* const RECOVERY_ANSWERS[2];
 extern const char* const RECOVERY_SET_ASIDE_NOTICE;

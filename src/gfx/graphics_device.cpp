@@ -1,13 +1,12 @@
 #include "gfx/graphics_device.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 
 #include "gfx/drawing_surface.h"
 #include "platform/bgi.h"
 #include "platform/host.h"
+#include "platform/os/terminal.h"
 
 namespace gfx {
 
@@ -89,8 +88,7 @@ void close_graphics() {
 
 void fatal_device_error(const char* message, int exit_code) {
     if (g_device.graphics_on == 1) leave_graphics_mode();
-    ssize_t ignored = ::write(2, message, std::strlen(message));
-    (void)ignored;
+    platform::os::write_error_now(message);
     // The device cannot go on, so this ends the program here rather than by
     // unwinding; the host still writes its files and closes the window.
     platform::host_finish();

@@ -1,8 +1,8 @@
 #include "platform/option_table.h"
 
-#include <getopt.h>
-
 #include <sstream>
+
+#include "platform/os/command_line.h"
 
 namespace platform {
 
@@ -60,47 +60,22 @@ std::string roff_text(const std::string& text) {
 }
 
 ArgParse parse_args(int argc, char** argv, std::span<const OptionSpec> table) {
-    std::vector<option> longs;
-    std::string shorts = ":"; // ':' back for a missing argument, '?' for an unknown option
-    for (size_t i = 0; i < table.size(); ++i) {
-        const OptionSpec& o = table[i];
-        int has = o.arg == OptArg::none ? no_argument : required_argument;
-        // Long options return 256 + their index; short ones their letter.
-        longs.push_back(option{o.name, has, nullptr, static_cast<int>(256 + i)});
-        if (o.short_name) shorts += std::string(1, o.short_name) + (has ? ":" : "");
-    }
-    longs.push_back(option{nullptr, 0, nullptr, 0});
+    std::vector<os::CommandLineOption> words;
+    for (const OptionSpec& o : table)
+        words.push_back({o.name, o.short_name, o.arg != OptArg::none});
+    const os::CommandLineScan scan = os::scan_command_line(argc, argv, words);
     ArgParse out;
-    opterr = 0;
-    optind = 0; // a fresh scan, also when called again in one process
-    int long_index = -1;
-    for (;;) {
-        const int prev = optind ? optind : 1;
-        long_index = -1;
-        int c = getopt_long(argc, argv, shorts.c_str(), longs.data(), &long_index);
-        if (c == -1) break;
-        const char* word = argv[prev < argc ? prev : argc - 1];
-        if (c == '?') {
-            out.error = "unknown option '" + std::string(word) + "'";
-            return out;
-        }
-        if (c == ':') {
-            for (const auto& o : table)
-                if ((optopt >= 256 && &o == &table[optopt - 256]) ||
-                    (optopt < 256 && o.short_name == optopt))
-                    out.error = spell(o, optopt >= 256) + " needs " + o.metavar;
-            if (out.error.empty()) out.error = "'" + std::string(word) + "' needs a value";
-            return out;
-        }
-        size_t index = 0;
-        if (c >= 256) {
-            index = static_cast<size_t>(c - 256);
-        } else {
-            while (index < table.size() && table[index].short_name != c) ++index;
-        }
-        out.args.push_back(ParsedArg{index, optarg ? optarg : ""});
+    if (scan.error == os::CommandLineError::unknown_option) {
+        out.error = "unknown option '" + scan.word + "'";
+    } else if (scan.error == os::CommandLineError::missing_value) {
+        const OptionSpec& o = table[scan.option];
+        out.error = spell(o, scan.long_form) + " needs " + o.metavar;
+    } else if (!scan.operands.empty()) {
+        out.error = "unexpected argument '" + scan.operands[0] + "'";
+    } else {
+        for (const os::CommandLineItem& item : scan.options)
+            out.args.push_back(ParsedArg{item.option, item.value});
     }
-    if (optind < argc) out.error = "unexpected argument '" + std::string(argv[optind]) + "'";
     return out;
 }
 

@@ -63,7 +63,7 @@ const ProgramDoc DOC = {
       "glimmore.dat: the game being made and played. *.SAV: save games. GLIMMORE.REC: the "
       "work of make mode that was not saved when the program ended; when the working folder "
       "cannot be written it goes to $XDG_STATE_HOME/glimmore/ (by default "
-      "~/.local/state/glimmore/)."}},
+      "~/.local/state/glimmore/), or, with no home folder, stays in the working folder."}},
 };
 
 bool to_number(const std::string& s, long& out) {

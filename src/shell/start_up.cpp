@@ -1,7 +1,5 @@
 #include "shell/start_up.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 
@@ -12,6 +10,7 @@
 #include "editor/editor_hooks.h"
 #include "gfx/graphics_device.h"
 #include "platform/clock.h"
+#include "platform/os/terminal.h"
 #include "play/game_screens.h"
 #include "play/test_play.h"
 #include "shell/title_screens.h"
@@ -22,7 +21,8 @@ namespace {
 
 // The graphics screen is not up yet: the message goes to the text screen.
 void report_no_memory() {
-    if (::isatty(STDOUT_FILENO)) std::fputs("\x1b[H\x1b[2J", stdout);
+    if (platform::os::is_terminal(platform::os::Stream::output))
+        std::fputs("\x1b[H\x1b[2J", stdout);
     std::fputs(NOT_ENOUGH_MEMORY, stdout);
     std::fflush(stdout);
 }

@@ -1,10 +1,10 @@
 #include "tool/command_table.h"
 
-#include <getopt.h>
-
 #include <cstring>
 #include <iostream>
 #include <sstream>
+
+#include "platform/os/command_line.h"
 
 namespace tool {
 
@@ -38,42 +38,24 @@ int usage_error(const std::string& message, const Command* command) {
 int run_command(const Command& command, int argc, char** argv) {
     std::vector<Option> all = command.options;
     all.push_back(HELP_OPTION);
-    std::vector<option> long_options;
-    std::string short_options = ":"; // ':' reports a missing value apart from an unknown option
-    for (const Option& o : all) {
-        long_options.push_back({o.name, o.argument ? required_argument : no_argument, nullptr,
-                                o.short_name ? o.short_name : 0});
-        if (o.short_name) short_options += std::string(1, o.short_name) + (o.argument ? ":" : "");
-    }
-    long_options.push_back({nullptr, 0, nullptr, 0});
+    std::vector<platform::os::CommandLineOption> words;
+    for (const Option& o : all) words.push_back({o.name, o.short_name, o.argument != nullptr});
+    const platform::os::CommandLineScan scan = platform::os::scan_command_line(argc, argv, words);
 
     Invocation inv;
-    optind = 0; // a fresh scan (GNU getopt)
-    opterr = 0;
-    int index = -1;
-    for (int c;
-         (c = getopt_long(argc, argv, short_options.c_str(), long_options.data(), &index)) != -1;
-         index = -1) {
-        if (c == '?')
-            return usage_error(std::string("unknown option ") + argv[optind - 1], &command);
-        if (c == ':')
-            return usage_error(std::string("option ") + argv[optind - 1] + " needs a value",
-                               &command);
-        const Option* o = nullptr;
-        if (index >= 0) {
-            o = &all[static_cast<size_t>(index)];
-        } else {
-            for (const Option& x : all)
-                if (x.short_name == c) o = &x;
-        }
-        if (!o) return usage_error("unknown option", &command);
-        if (o->name == std::string("help")) {
+    for (const platform::os::CommandLineItem& item : scan.options) {
+        const Option& o = all[item.option];
+        if (o.name == std::string("help")) {
             std::cout << command_help(command);
             return EXIT_OK;
         }
-        inv.options[o->name] = optarg ? optarg : "";
+        inv.options[o.name] = item.value;
     }
-    for (int i = optind; i < argc; ++i) inv.operands.push_back(argv[i]);
+    if (scan.error == platform::os::CommandLineError::unknown_option)
+        return usage_error("unknown option " + scan.word, &command);
+    if (scan.error == platform::os::CommandLineError::missing_value)
+        return usage_error("option " + scan.word + " needs a value", &command);
+    inv.operands = scan.operands;
     if (inv.operands.size() < command.min_operands)
         return usage_error("too few operands", &command);
     if (inv.operands.size() > command.max_operands)

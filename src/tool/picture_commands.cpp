@@ -1,6 +1,4 @@
 // pictures: the 60 item pictures as PNG files and back.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>

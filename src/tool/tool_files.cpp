@@ -1,9 +1,5 @@
 #include "tool/tool_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -12,22 +8,18 @@
 
 #include "data/play_state.h"
 #include "platform/dos_files.h"
+#include "platform/os/files.h"
 
 namespace tool {
 
 namespace {
 
-bool read_all(int fd, std::vector<uint8_t>& out) {
+bool read_all(std::FILE* in, std::vector<uint8_t>& out) {
     uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
         out.insert(out.end(), buffer, buffer + n);
-    }
+    return !std::ferror(in);
 }
 
 bool load_fixed(const std::string& path, uint8_t* target, size_t size, const char* what) {
@@ -54,22 +46,20 @@ bool load_fixed(const std::string& path, uint8_t* target, size_t size, const cha
 FileBytes read_file(const std::string& path) {
     FileBytes out;
     if (path == "-") {
-        if (!read_all(STDIN_FILENO, out.bytes)) out.error = "cannot read standard input";
+        if (!read_all(stdin, out.bytes)) out.error = "cannot read standard input";
         return out;
     }
     // Only a plain file: a FIFO or device in its place would block or never end.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        out.error = "cannot open " + path + ": " + std::strerror(errno);
-        return out;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const platform::os::PlainFile in = platform::os::open_plain_file(path);
+    if (in.failure == platform::os::OpenFailure::cannot_open) {
+        out.error = "cannot open " + path + ": " + std::strerror(in.error);
+    } else if (in.failure == platform::os::OpenFailure::not_plain) {
         out.error = path + " is not a plain file";
-    } else if (!read_all(fd, out.bytes)) {
-        out.error = "cannot read " + path + ": " + std::strerror(errno);
+    } else {
+        if (!read_all(in.file, out.bytes))
+            out.error = "cannot read " + path + ": " + std::strerror(errno);
+        std::fclose(in.file);
     }
-    ::close(fd);
     return out;
 }
 

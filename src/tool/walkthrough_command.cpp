@@ -1,7 +1,5 @@
 // walkthrough: a shortest way through the game, as a key script the program
 // has played to the ending.
-#include <unistd.h>
-
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -10,6 +8,7 @@
 #include "common/johab.h"
 #include "data/globals.h"
 #include "data/lookups.h"
+#include "platform/os/terminal.h"
 #include "play/command_words.h"
 #include "tool/commands.h"
 #include "tool/tool_files.h"
@@ -76,7 +75,7 @@ int run_walkthrough(const Invocation& inv) {
         return EXIT_ERROR;
     limits.max_states = static_cast<size_t>(states);
     limits.max_seconds = seconds;
-    limits.progress = isatty(2) != 0;
+    limits.progress = platform::os::is_terminal(platform::os::Stream::error);
 
     const SearchResult r = search_walkthrough(*image, limits);
     std::cerr << "searched " << r.states << " states in " << r.seconds << " s\n";

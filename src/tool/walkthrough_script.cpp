@@ -1,8 +1,5 @@
 #include "tool/walkthrough_script.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +9,16 @@
 #include "common/johab.h"
 #include "data/globals.h"
 #include "data/lookups.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
 #include "play/command_words.h"
 #include "tool/walkthrough_keys.h"
 
 namespace tool {
 
 namespace fs = std::filesystem;
+using platform::os::utf8_of;
 
 namespace {
 
@@ -107,10 +108,9 @@ KeyScript key_script(const std::vector<Step>& steps) {
 }
 
 std::string program_beside_tool() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "glimmore";
-    return (self.parent_path() / "glimmore").string();
+    const std::string folder = platform::os::program_folder();
+    if (folder.empty()) return "glimmore";
+    return platform::os::utf8_of(platform::os::path_of(folder) / "glimmore");
 }
 
 namespace {
@@ -118,24 +118,6 @@ namespace {
 std::string read_all(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The program run directly (no shell), its output out of the way.
-int run_program(const std::vector<std::string>& args, const fs::path& log) {
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (FILE* f = std::freopen(log.c_str(), "w", stdout)) (void)f;
-        if (FILE* f = std::freopen(log.c_str(), "a", stderr)) (void)f;
-        execv(args[0].c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace
@@ -151,25 +133,25 @@ Proof prove_walkthrough(const data::DataImage& image, const std::string& keys,
         proof.problem = "the ending screen has no text to recognise it by";
         return proof;
     }
-    if (access(program.c_str(), X_OK) != 0) {
+    if (!platform::os::can_run(program)) {
         proof.problem = "cannot run " + program;
         return proof;
     }
-    char tmpl[] = "/tmp/glimmore-walk-XXXXXX";
-    if (!mkdtemp(tmpl)) {
+    const std::string made = platform::os::make_temporary_folder("glimmore-walk-");
+    if (made.empty()) {
         proof.problem = "no temporary folder";
         return proof;
     }
-    const fs::path dir = tmpl;
+    const fs::path dir = platform::os::path_of(made);
     std::ofstream(dir / "glimmore.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(&image), sizeof image);
     std::ofstream(dir / "walk.keys", std::ios::binary) << keys;
     for (const unsigned seed : seeds) {
-        const int status =
-            run_program({program, "--headless", "--keys", (dir / "walk.keys").string(),
-                         "--transcript", (dir / "transcript.txt").string(), "--dir", dir.string(),
-                         "--seed", std::to_string(seed)},
-                        dir / "run.log");
+        // The program run directly (no shell), its output out of the way.
+        const int status = platform::os::run_program(
+            {program, "--headless", "--keys", utf8_of(dir / "walk.keys"), "--transcript",
+             utf8_of(dir / "transcript.txt"), "--dir", made, "--seed", std::to_string(seed)},
+            utf8_of(dir / "run.log"));
         const std::string transcript = read_all(dir / "transcript.txt");
         size_t at = 0;
         bool all = status == 0;

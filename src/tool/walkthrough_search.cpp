@@ -1,7 +1,5 @@
 #include "tool/walkthrough_search.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bitset>

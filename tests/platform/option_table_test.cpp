@@ -63,6 +63,8 @@ TEST(OptionTable, ErrorsNameTheWord) {
         {{"-f", "-l"}, "-l needs N"},
         {{"--fast=1"}, "unknown option '--fast=1'"},
         {{"-f", "extra", "--fast"}, "unexpected argument 'extra'"},
+        // The option at fault is named, not the operand before it.
+        {{"extra", "--bogus"}, "unknown option '--bogus'"},
     };
     for (auto& c : cases) {
         Argv a(c.args);

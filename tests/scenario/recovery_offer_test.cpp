@@ -113,6 +113,24 @@ TEST(RecoveryFolder, AnUnwritableFolderIsToldAndTheRecoveryGoesToThePerUserFolde
     EXPECT_NE(err.find(kept[0].string()), std::string::npos) << err;
 }
 
+// With no home folder there is no per-user folder: the work stays in the
+// working folder (never a shared one such as /tmp), and the user is told.
+TEST(RecoveryFolder, WithNoHomeFolderTheRecoveryStaysInTheWorkingFolder) {
+    TestDir dir;
+    const int status = run_main_forked(MAKE + "<wait 5000>" + word_typed("3"),
+                                       {"--seed", "7", "--transcript", "t.txt"}, [&] {
+                                           ::unsetenv("HOME");
+                                           ::unsetenv("XDG_STATE_HOME");
+                                           platform::set_file_fault_hook(read_only);
+                                       });
+    EXPECT_EQ(status, 0);
+    const std::string t = read_file("t.txt"), err = read_file("err.txt");
+    EXPECT_NE(t.find(utf8(editor::UNWRITABLE_NOTICE)), std::string::npos) << t;
+    EXPECT_NE(t.find(utf8(editor::NO_HOME_NOTICE)), std::string::npos) << t;
+    EXPECT_NE(err.find("with no home folder"), std::string::npos) << err;
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.REC")), "3");
+}
+
 // Sends SIGTERM to the program itself as the screenshot that marks the
 // moment is written, as a desktop logging out would send it then.
 int terminate_at_mark(platform::FileCall call, const char* target) {

@@ -1,0 +1,188 @@
+// The operating-system seam: what the program relies on from each system.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/os/environment.h"
+#include "platform/os/files.h"
+#include "platform/os/folders.h"
+#include "platform/os/posix/link_then_unlink.h"
+#include "platform/os/process.h"
+#include "support/test_dir.h"
+
+namespace os = platform::os;
+using test_support::TestDir;
+
+namespace {
+
+bool write_new(const std::string& target, const std::string& bytes, std::string& temp) {
+    const os::FileHandle f = os::create_file_beside(target, temp);
+    if (f == os::NO_FILE) return false;
+    const bool written =
+        os::write_some(f, bytes.data(), bytes.size()) == static_cast<int64_t>(bytes.size());
+    const bool flushed = os::flush(f);
+    return os::close(f) && written && flushed;
+}
+
+TEST(OsSeam, ReplacingAFileKeepsItsPermissionsAndLeavesOneFile) {
+    TestDir dir;
+    dir.write("game.dat", "old");
+    ::chmod("game.dat", 0640);
+    std::string temp;
+    ASSERT_TRUE(write_new("game.dat", "new bytes", temp));
+    EXPECT_NE(temp, "game.dat");
+    EXPECT_EQ(dir.read(temp), "new bytes");
+    ASSERT_TRUE(os::replace_file(temp, "game.dat"));
+    EXPECT_EQ(dir.read("game.dat"), "new bytes");
+    EXPECT_FALSE(os::path_exists(temp));
+    struct stat st {};
+    ASSERT_EQ(::stat("game.dat", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    // Two temporary files beside one target never share a name.
+    std::string a, b;
+    ASSERT_TRUE(write_new("game.dat", "a", a) && write_new("game.dat", "b", b));
+    EXPECT_NE(a, b);
+}
+
+TEST(OsSeam, RenamingToAFreeNameNeverReplacesAFile) {
+    using Rename = bool (*)(const std::string&, const std::string&);
+    const std::pair<const char*, Rename> ways[] = {
+        {"rename_no_replace", os::rename_no_replace},
+        {"link_then_unlink",
+         [](const std::string& from, const std::string& to) {
+             return os::detail::link_then_unlink(from.c_str(), to.c_str()) == 0;
+         }},
+    };
+    for (const auto& [way, rename] : ways) {
+        SCOPED_TRACE(way);
+        TestDir dir;
+        dir.write("a.rec", "work");
+        dir.write("taken.r01", "kept");
+        errno = 0;
+        EXPECT_FALSE(rename("a.rec", "taken.r01"));
+        EXPECT_EQ(errno, EEXIST);
+        EXPECT_EQ(dir.read("a.rec"), "work");
+        EXPECT_EQ(dir.read("taken.r01"), "kept");
+        EXPECT_FALSE(rename("missing", "b.r02"));
+        EXPECT_FALSE(os::path_exists("b.r02"));
+        ASSERT_TRUE(rename("a.rec", "free.r02"));
+        EXPECT_EQ(dir.read("free.r02"), "work");
+        EXPECT_FALSE(os::path_exists("a.rec"));
+    }
+}
+
+// A FIFO with no writer would hold a blocking open for ever.
+TEST(OsSeam, OnlyAPlainFileOpensForReading) {
+    TestDir dir;
+    dir.write("plain.dat", "bytes");
+    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+    std::filesystem::create_directory("folder.dat");
+    const struct {
+        const char* name;
+        os::OpenFailure failure;
+        int error;
+    } cases[] = {
+        {"plain.dat", os::OpenFailure::none, 0},
+        {"pipe.dat", os::OpenFailure::not_plain, 0},
+        {"folder.dat", os::OpenFailure::not_plain, 0},
+        {"missing.dat", os::OpenFailure::cannot_open, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const os::PlainFile f = os::open_plain_file(c.name);
+        EXPECT_EQ(f.failure, c.failure);
+        EXPECT_EQ(f.error, c.error);
+        EXPECT_EQ(f.file != nullptr, c.failure == os::OpenFailure::none);
+        if (f.file) {
+            char got[8] = {};
+            EXPECT_EQ(std::fread(got, 1, sizeof got, f.file), 5u);
+            EXPECT_STREQ(got, "bytes");
+            std::fclose(f.file);
+        }
+    }
+}
+
+TEST(OsSeam, PerUserFoldersFollowTheEnvironment) {
+    using Env = std::optional<std::string>;
+    const struct {
+        Env home, data, state;
+        const char *data_folder, *state_folder;
+    } cases[] = {
+        {"/h", {}, {}, "/h/.local/share/glimmore", "/h/.local/state/glimmore"},
+        {"/h", "/d", "/s", "/d/glimmore", "/s/glimmore"},
+        // Only absolute values count; a relative one is as none.
+        {"/h", "d", "", "/h/.local/share/glimmore", "/h/.local/state/glimmore"},
+        {"/h/", {}, {}, "/h/.local/share/glimmore", "/h/.local/state/glimmore"},
+        {{}, "/d", {}, "/d/glimmore", ""},
+        // No home folder: no per-user folder, never a shared one instead.
+        {{}, {}, {}, "", ""},
+        {"", {}, {}, "", ""},
+        {"h", {}, {}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home.value_or("(unset)"));
+        os::ScopedEnvironment home("HOME", c.home), data("XDG_DATA_HOME", c.data),
+            state("XDG_STATE_HOME", c.state);
+        EXPECT_EQ(std::filesystem::path(os::data_folder()).lexically_normal(),
+                  std::filesystem::path(c.data_folder).lexically_normal());
+        EXPECT_EQ(std::filesystem::path(os::state_folder()).lexically_normal(),
+                  std::filesystem::path(c.state_folder).lexically_normal());
+    }
+}
+
+TEST(OsSeam, TheEnvironmentGuardPutsBackWhatWasThere) {
+    os::ScopedEnvironment outer("GLIMMORE_TEST_VAR", "before");
+    {
+        os::ScopedEnvironment inner("GLIMMORE_TEST_VAR", std::nullopt);
+        EXPECT_EQ(os::environment("GLIMMORE_TEST_VAR"), std::nullopt);
+    }
+    EXPECT_EQ(os::environment("GLIMMORE_TEST_VAR"), "before");
+    {
+        os::ScopedEnvironment inner("GLIMMORE_TEST_OTHER", "x");
+    }
+    EXPECT_EQ(os::environment("GLIMMORE_TEST_OTHER"), std::nullopt);
+}
+
+TEST(OsSeam, AChildRunsDirectlyAndItsStatusComesBack) {
+    TestDir dir;
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* output;
+    } cases[] = {
+        {{"/bin/sh", "-c", "echo out; echo err >&2"}, 0, "out\nerr\n"},
+        {{"/bin/sh", "-c", "exit 3"}, 3, ""},
+        // The words are arguments, never a command line read by a shell.
+        {{"/bin/echo", "a; exit 4", "$HOME"}, 0, "a; exit 4 $HOME\n"},
+        {{"/bin/sh", "-c", "kill -TERM $$"}, -1, ""},
+        {{"./no-such-program"}, 127, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(os::run_program(c.args, "out.log"), c.status);
+        EXPECT_EQ(dir.read("out.log"), c.output);
+    }
+    EXPECT_TRUE(os::can_run("/bin/sh"));
+    EXPECT_FALSE(os::can_run("out.log"));
+}
+
+TEST(OsSeam, TemporaryFoldersAreNewAndTheProgramsOwn) {
+    TestDir dir;
+    os::ScopedEnvironment tmp("TMPDIR", dir.path.string());
+    const std::string a = os::make_temporary_folder("glimmore-seam-");
+    const std::string b = os::make_temporary_folder("glimmore-seam-");
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(a, b);
+    EXPECT_EQ(std::filesystem::path(a).parent_path(), dir.path);
+    EXPECT_EQ(std::filesystem::path(a).filename().string().rfind("glimmore-seam-", 0), 0u);
+    struct stat st {};
+    ASSERT_EQ(::stat(a.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u); // nobody else's to read or fill
+}
+
+} // namespace
