@@ -142,9 +142,7 @@ TEST(OsSeam, TheEnvironmentGuardPutsBackWhatWasThere) {
         EXPECT_EQ(os::environment("GLIMMORE_TEST_VAR"), std::nullopt);
     }
     EXPECT_EQ(os::environment("GLIMMORE_TEST_VAR"), "before");
-    {
-        os::ScopedEnvironment inner("GLIMMORE_TEST_OTHER", "x");
-    }
+    { os::ScopedEnvironment inner("GLIMMORE_TEST_OTHER", "x"); }
     EXPECT_EQ(os::environment("GLIMMORE_TEST_OTHER"), std::nullopt);
 }
 

@@ -36,7 +36,6 @@ struct CommandLineScan {
 };
 
 // Reads argv[1..argc-1]; may reorder argv's words (options first).
-CommandLineScan scan_command_line(int argc, char** argv,
-                                  std::span<const CommandLineOption> table);
+CommandLineScan scan_command_line(int argc, char** argv, std::span<const CommandLineOption> table);
 
 } // namespace platform::os

@@ -4,8 +4,7 @@
 
 namespace platform::os {
 
-CommandLineScan scan_command_line(int argc, char** argv,
-                                  std::span<const CommandLineOption> table) {
+CommandLineScan scan_command_line(int argc, char** argv, std::span<const CommandLineOption> table) {
     std::vector<option> longs;
     std::string shorts = ":"; // ':' back for a missing value, '?' for an unknown option
     for (size_t i = 0; i < table.size(); ++i) {
@@ -29,7 +28,8 @@ CommandLineScan scan_command_line(int argc, char** argv,
             const bool by_letter = optopt > 0 && optopt < 256;
             out.word = by_letter ? std::string("-") + static_cast<char>(optopt)
                                  : std::string(argv[optind - 1]);
-            out.error = c == '?' ? CommandLineError::unknown_option : CommandLineError::missing_value;
+            out.error =
+                c == '?' ? CommandLineError::unknown_option : CommandLineError::missing_value;
             if (c == ':') {
                 out.long_form = optopt >= 256;
                 for (size_t i = 0; i < table.size(); ++i)
