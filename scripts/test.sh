@@ -7,4 +7,17 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/check-format.sh"
 "$here/scripts/build.sh"
 cd "$here/build"
-ctest --output-on-failure -j"$(nproc)"
+# Where the system allows it, the tests get a /tmp of their own (a private
+# mount in a user namespace), so the closing check
+# (Hermetic.NothingLeftInTheUsersFoldersOrTmp) fails on anything this run left
+# there and on nothing other programs put in the machine's /tmp.
+tests=(ctest --output-on-failure -j"$(nproc)")
+own_tmp="$here/build/test-tmp"
+if unshare --user --map-root-user --mount true 2>/dev/null; then
+    rm -rf "$own_tmp" && mkdir -p "$own_tmp"
+    unshare --user --map-root-user --mount --propagation private \
+        bash -c 'mount --bind "$1" /tmp && shift && GLIMMORE_PRIVATE_TMP=1 exec "$@"' \
+        private-tmp "$own_tmp" "${tests[@]}"
+else
+    "${tests[@]}"
+fi

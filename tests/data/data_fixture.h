@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/globals.h"
+#include "support/test_dir.h"
 
 namespace data_test {
 
@@ -50,23 +51,8 @@ inline Bytes image_bytes() {
 }
 
 class InTempDir : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        old_dir_ = std::filesystem::current_path();
-        char templ[] = "/tmp/glim-data-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        dir_ = templ;
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_dir_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
   private:
-    std::filesystem::path old_dir_;
-    std::filesystem::path dir_;
+    test_support::TestDir dir_;
 };
 
 } // namespace data_test

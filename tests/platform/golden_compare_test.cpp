@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "support/env_guard.h"
 #include "support/golden.h"
 #include "support/png.h"
 #include "support/test_dir.h"
@@ -67,9 +68,12 @@ TEST_F(GoldenCompare, AnEqualScreenPassesAndAMissingGoldenFails) {
 
 TEST_F(GoldenCompare, UpdatingWritesTheScreenAsTheGolden) {
     screen->pixels[100][200] = 9;
-    ::setenv("GLIMMORE_UPDATE_GOLDEN", "1", 1);
-    const bool updated = matches_golden_in(folders, "menu", *screen);
-    ::unsetenv("GLIMMORE_UPDATE_GOLDEN");
+    bool updated = false;
+    {
+        EnvGuard env;
+        env.set("GLIMMORE_UPDATE_GOLDEN", "1");
+        updated = matches_golden_in(folders, "menu", *screen);
+    }
     EXPECT_TRUE(updated);
     EXPECT_EQ(read_shot(folders.golden / "menu.png").at(200, 100), 9);
     EXPECT_TRUE(matches_golden_in(folders, "menu", *screen));

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "support/env_guard.h"
 #include "support/test_dir.h"
 
 using namespace platform;
@@ -22,11 +23,12 @@ namespace {
 class WindowHost : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        env.set("SDL_VIDEODRIVER", "dummy");
+        env.set("SDL_AUDIODRIVER", "dummy");
     }
     void TearDown() override { host_finish(); }
     test_support::TestDir dir;
+    EnvGuard env;
 };
 
 constexpr int RUN_MS = 400;
@@ -166,14 +168,11 @@ TEST_F(WindowHost, OpeningTheWindowLeavesTheEnvironmentAsItFoundIt) {
         const char* compose; // nullptr: unset
         const char* bus;
     };
-    const char* names[] = {"XDG_RUNTIME_DIR", "XCOMPOSEFILE", "DBUS_SESSION_BUS_ADDRESS"};
-    std::vector<std::string> saved;
-    for (const char* n : names) saved.push_back(value(n));
-    setenv("XDG_RUNTIME_DIR", dir.path.c_str(), 1); // no session bus there
+    env.set("XDG_RUNTIME_DIR", dir.path.string()); // no session bus there
     for (const Case& c :
          {Case{nullptr, nullptr}, Case{"/home/u/.XCompose", "unix:path=/b"}, Case{"", nullptr}}) {
-        c.compose ? setenv("XCOMPOSEFILE", c.compose, 1) : unsetenv("XCOMPOSEFILE");
-        c.bus ? setenv("DBUS_SESSION_BUS_ADDRESS", c.bus, 1) : unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        c.compose ? env.set("XCOMPOSEFILE", c.compose) : env.unset("XCOMPOSEFILE");
+        c.bus ? env.set("DBUS_SESSION_BUS_ADDRESS", c.bus) : env.unset("DBUS_SESSION_BUS_ADDRESS");
         const std::string compose = value("XCOMPOSEFILE"), bus = value("DBUS_SESSION_BUS_ADDRESS");
         HostOptions o;
         o.scale = 1;
@@ -182,8 +181,6 @@ TEST_F(WindowHost, OpeningTheWindowLeavesTheEnvironmentAsItFoundIt) {
         EXPECT_EQ(value("DBUS_SESSION_BUS_ADDRESS"), bus);
         host_finish();
     }
-    for (size_t i = 0; i < saved.size(); ++i)
-        saved[i] == "(unset)" ? unsetenv(names[i]) : setenv(names[i], saved[i].c_str() + 1, 1);
 }
 
 } // namespace

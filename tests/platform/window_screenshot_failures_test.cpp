@@ -16,8 +16,9 @@
 #include "platform/file_faults.h"
 #include "platform/host.h"
 #include "platform/window.h"
+#include "support/env_guard.h"
 #include "support/test_dir.h"
-#include "write_faults.h"
+#include "support/write_faults.h"
 
 using namespace platform;
 using namespace write_faults;
@@ -32,11 +33,12 @@ struct Outcome {
 
 // F12 pressed in an open window, with standard error kept.
 Outcome press_f12(const Fault& fault) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EnvGuard env;
+    env.set("SDL_VIDEODRIVER", "dummy");
+    env.set("SDL_AUDIODRIVER", "dummy");
     // No desktop for the failure's message box to open on, so it returns.
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    env.unset("DISPLAY");
+    env.unset("WAYLAND_DISPLAY");
     HostOptions o;
     o.scale = 1;
     EXPECT_EQ(host_start(o), HostStart::ok);

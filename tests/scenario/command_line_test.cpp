@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "run_program.h"
+#include "support/env_guard.h"
 #include "support/test_dir.h"
 
 using test_support::TestDir;
@@ -70,15 +71,12 @@ TEST(CommandLine, RelativeFilesAreFromTheStartFolderAlsoWithDir) {
 
 TEST(CommandLine, WithoutADisplayTheWindowRunSaysSoAtOnce) {
     TestDir dir;
-    std::string saved[3];
-    const char* vars[3] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    for (int i = 0; i < 3; ++i) {
-        if (const char* v = std::getenv(vars[i])) saved[i] = v;
-        ::unsetenv(vars[i]);
+    ProgramRun r;
+    {
+        EnvGuard env;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) env.unset(name);
+        r = run_glimmore({"--dir", "."});
     }
-    ProgramRun r = run_glimmore({"--dir", "."});
-    for (int i = 0; i < 3; ++i)
-        if (!saved[i].empty()) ::setenv(vars[i], saved[i].c_str(), 1);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shell/program.h"
+#include "support/temp_folder.h"
 
 struct ProgramRun {
     int status = -1; // exit status, or -1 when it did not exit normally
@@ -33,10 +34,8 @@ inline ProgramRun run_program(const std::string& bin, const std::vector<std::str
     ProgramRun r;
     std::string cmd = shell_quote(bin);
     for (const auto& a : args) cmd += " " + shell_quote(a);
-    char errfile[] = "/tmp/glimmore-err-XXXXXX";
-    int fd = ::mkstemp(errfile);
-    if (fd < 0) return r;
-    ::close(fd);
+    const std::filesystem::path errdir = test_support::make_temp_folder("glimmore-err");
+    const std::string errfile = (errdir / "err.txt").string();
     cmd += " 2>" + shell_quote(errfile);
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -47,7 +46,8 @@ inline ProgramRun run_program(const std::string& bin, const std::vector<std::str
     if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
     std::ifstream in(errfile, std::ios::binary);
     r.err.assign(std::istreambuf_iterator<char>(in), {});
-    std::remove(errfile);
+    std::error_code ec;
+    std::filesystem::remove_all(errdir, ec);
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "play_game.h"
+#include "support/env_guard.h"
 
 namespace {
 
@@ -155,14 +156,15 @@ TEST_F(SampleGame, TheSampleOptionCopiesTheGameIntoThePerUserFolderOnce) {
         {"--dir", nullptr, {"--dir", "one"}, (dir.path / "one").string()},
     };
     std::ofstream("look.keys") << "<Enter><Space><wait 200>";
+    EnvGuard env;
     for (const Case& c : cases) {
         std::filesystem::remove_all(home);
         std::filesystem::remove_all(data_home);
-        ::setenv("HOME", home.c_str(), 1);
+        env.set("HOME", home);
         if (c.xdg_data_home)
-            ::setenv("XDG_DATA_HOME", c.xdg_data_home, 1);
+            env.set("XDG_DATA_HOME", c.xdg_data_home);
         else
-            ::unsetenv("XDG_DATA_HOME");
+            env.unset("XDG_DATA_HOME");
         std::vector<std::string> args = {"--headless", "--keys", "look.keys", "--sample"};
         args.insert(args.end(), c.dir_option.begin(), c.dir_option.end());
         ProgramRun r = run_glimmore(args);
@@ -176,7 +178,6 @@ TEST_F(SampleGame, TheSampleOptionCopiesTheGameIntoThePerUserFolderOnce) {
         EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
         EXPECT_EQ(read_file(copy), "mine") << c.what;
     }
-    ::unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST(TerminationSignal, EndsTheWindowedProgramWithTheSignalsStatus) {
         if (pid == 0) {
             ::setenv("SDL_VIDEODRIVER", "dummy", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            ::execl(bin, bin, "--sample", static_cast<char*>(nullptr));
+            ::execl(bin, bin, "--sample", "--dir", ".", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         for (int i = 0; i < 1000 && !catches(pid, sig); ++i) std::this_thread::sleep_for(10ms);

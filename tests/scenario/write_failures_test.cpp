@@ -15,7 +15,7 @@
 #include "editor/file_notice.h"
 #include "play/save_games.h"
 #include "play_game.h"
-#include "write_faults.h"
+#include "support/write_faults.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 // restored and the folder removed afterwards.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace test_support {
 
@@ -25,8 +24,7 @@ struct TestDir {
     std::filesystem::path previous;
 
     TestDir() {
-        char tmpl[] = "/tmp/glimmore-test-XXXXXX";
-        path = ::mkdtemp(tmpl);
+        path = make_temp_folder("glimmore-test");
         previous = std::filesystem::current_path();
         std::filesystem::current_path(path);
     }

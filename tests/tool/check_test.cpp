@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/data_image.h"
-#include "test_dir.h"
+#include "support/test_dir.h"
 #include "tool/check_findings.h"
 #include "tool/game_json.h"
 #include "tool/json_file.h"

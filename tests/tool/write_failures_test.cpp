@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/test_dir.h"
+#include "support/write_faults.h"
 #include "tool_fixture.h"
-#include "write_faults.h"
 
 namespace {
 
