@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "common/banner.h"
 #include "data/edit_password.h"
@@ -36,12 +38,12 @@ bool create_data_file() {
 
 // Each block from its own offset: a short file leaves the part it does not
 // reach as it was.
-bool read_data_file() {
+bool read_data_file(DataImage& image) {
     std::FILE* f = platform::open_file(DATA_FILE_NAME, "rb");
     if (!f) return false;
     for (int k = 0; k < BLOCK_COUNT; ++k) {
         if (std::fseek(f, static_cast<long>(k * BLOCK_SIZE), SEEK_SET) != 0) break;
-        if (std::fread(data_image.blocks[k], 1, BLOCK_SIZE, f) < BLOCK_SIZE) break;
+        if (std::fread(image.blocks[k], 1, BLOCK_SIZE, f) < BLOCK_SIZE) break;
     }
     std::fclose(f);
     return true;
@@ -60,13 +62,22 @@ bool can_open_for_update(const char* path) {
 
 bool load_data_file() {
     if (!platform::file_exists(DATA_FILE_NAME)) return create_data_file();
-    return read_data_file();
+    return read_data_file(data_image);
 }
 
 bool save_data_file() {
     if (!platform::file_exists(DATA_FILE_NAME) || !can_open_for_update(DATA_FILE_NAME))
         return false;
     return platform::write_file_atomic(DATA_FILE_NAME, &data_image, sizeof data_image);
+}
+
+bool save_pictures_to_data_file() {
+    if (!platform::file_exists(DATA_FILE_NAME) || !can_open_for_update(DATA_FILE_NAME))
+        return false;
+    std::unique_ptr<DataImage> on_disk(new (std::nothrow) DataImage{});
+    if (!on_disk || !read_data_file(*on_disk)) return false;
+    std::memcpy(on_disk->blocks[PICTURE_BLOCK], data_image.blocks[PICTURE_BLOCK], BLOCK_SIZE);
+    return platform::write_file_atomic(DATA_FILE_NAME, on_disk.get(), sizeof *on_disk);
 }
 
 bool make_backup_copy() {

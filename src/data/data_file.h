@@ -18,6 +18,11 @@ bool load_data_file();
 // file cannot be opened for update (for example it was removed).
 bool save_data_file();
 
+// Writes the item pictures of the data image into the data file, every
+// other block staying as it is on disk; writes nothing when the file cannot
+// be opened for update. What a short file lacks is written as zero.
+bool save_pictures_to_data_file();
+
 // Byte copy of the data file to "glimmore.bak".
 bool make_backup_copy();
 

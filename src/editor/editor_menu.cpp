@@ -88,9 +88,10 @@ void save_definitions() {
     data::store_definitions();
     // A file that could not be written (removed, or not open for update)
     // leaves the work marked unsaved, so leaving still asks.
-    if (data::save_data_file())
+    if (data::save_data_file()) {
         edit_changed = 0;
-    else
+        remove_continued_recovery_file();
+    } else
         show_file_notice(SAVE_FAILED_NOTICE);
 }
 
@@ -99,12 +100,9 @@ void leave_make_mode() {
     widgets::draw_panel(216, 376, 392, 424, 4);
     if (widgets::scrolling_list(29, 25, 14, 4, 4, 14, 1, 2, LEAVE_ANSWERS) == LEAVE_UNSAVED) return;
     save_definitions(); // ESC and DEL save too: work is not lost by a stray key
-    // Work the data file would not take goes to the recovery file instead.
-    if (edit_changed == 1) {
-        // Named, as it is not always GLIMMORE.REC in this folder.
-        const bool kept = write_recovery_file();
-        show_file_notice(recovery_notice(kept, last_recovery_file()).c_str());
-    }
+    // Work the data file would not take goes to the recovery file instead,
+    // named, as it is not always GLIMMORE.REC in this folder.
+    keep_unsaved_work();
 }
 
 void run_editor_menu() {

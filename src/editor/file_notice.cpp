@@ -4,6 +4,8 @@
 
 #include "common/johab.h"
 #include "console/text_window.h"
+#include "editor/editor_state.h"
+#include "editor/recovery_file.h"
 #include "platform/clock.h"
 #include "widgets/beep.h"
 #include "widgets/boxes.h"
@@ -33,6 +35,12 @@ std::string recovery_notice(bool written, const std::string& file) {
     if (name.size() > NAME_ROOM) name = ".." + name.substr(name.size() - (NAME_ROOM - 2));
     return common::utf8_to_johab(written ? "바뀐 내용은 " + name + " 에 남겼슴"
                                          : name + " 에도 남기지 못했슴");
+}
+
+void keep_unsaved_work() {
+    if (!make_mode_active() || edit_changed != 1) return;
+    const bool kept = write_recovery_file();
+    show_file_notice(recovery_notice(kept, last_recovery_file()).c_str());
 }
 
 void show_file_notice(const char* message) {

@@ -18,4 +18,8 @@ extern const char* const BACKUP_FAILED_NOTICE;
 // that kept it (by its name, shortened to fit), or that it could not be kept.
 std::string recovery_notice(bool written, const std::string& file);
 
+// Unsaved work into the recovery file (when make mode is active with
+// changes) and, when one was written or tried, the notice that tells where.
+void keep_unsaved_work();
+
 } // namespace editor

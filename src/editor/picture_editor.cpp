@@ -356,7 +356,9 @@ void run_picture_editor() {
         // After the key's own action, so that moving the cursor draws a line.
         if (continuous) paint_cell(s.pic_x, s.pic_y, s.colour);
     }
-    data::save_data_file(); // the whole image as it is in memory
+    // The pictures only: the other work stays unsaved until the menu's save
+    // (or the leave question's first answer) writes it.
+    data::save_pictures_to_data_file();
     widgets::set_colours(WHITE, BLACK);
     console::clear_window();
 }

@@ -26,6 +26,7 @@ bool g_active = false;
 int g_open_event_cell = -1;
 bool g_per_user = false;
 std::string g_last_written;
+std::string g_continued;
 
 constexpr int MOST_SET_ASIDE = 99;
 
@@ -127,6 +128,17 @@ bool load_recovery_file() {
     return true;
 }
 
+void continue_from_recovery_file(const std::string& name) {
+    g_continued = name;
+}
+
+void remove_continued_recovery_file() {
+    if (g_continued.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(g_continued, ec);
+    g_continued.clear();
+}
+
 bool write_recovery_file() {
     if (!g_active || edit_changed != 1) return false;
     const std::string stem = recovery_stem();
@@ -170,6 +182,7 @@ void reset_recovery_file() {
     g_open_event_cell = -1;
     g_per_user = false;
     g_last_written.clear();
+    g_continued.clear();
 }
 } // namespace detail
 

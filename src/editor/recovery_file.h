@@ -46,6 +46,12 @@ std::string set_recovery_aside();
 // (memory as it was) when it cannot be read.
 bool load_recovery_file();
 
+// The recovery file the work in memory was continued from (set aside under
+// `name`): it holds that work until it is saved, and is then removed.
+void continue_from_recovery_file(const std::string& name);
+// After a save that the data file took; a file merely set aside stays.
+void remove_continued_recovery_file();
+
 // Part of the program's end: writes the recovery file when make mode is
 // active and edit_changed is 1, and names it on standard error. True when
 // the file was written.

@@ -90,9 +90,9 @@ void offer_recovery() {
     if (answer == CONTINUE) {
         if (load_recovery_file()) {
             // The work in memory is now the recovered one, not yet saved;
-            // the file stays, set aside, until the author saves.
+            // the file stays, set aside, until the author saves it.
             edit_changed = 1;
-            set_recovery_aside();
+            continue_from_recovery_file(set_recovery_aside());
             return;
         }
         show_file_notice(UNREADABLE_TEXT);

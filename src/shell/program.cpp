@@ -5,7 +5,7 @@
 
 #include "common/johab.h"
 #include "data/globals.h"
-#include "editor/recovery_file.h"
+#include "editor/file_notice.h"
 #include "gfx/graphics_device.h"
 #include "input/hangul_automaton.h"
 #include "platform/host.h"
@@ -86,7 +86,11 @@ int program_main(int argc, char** argv) {
 
 void shut_down() {
     platform::stop_taking_termination_requests();
-    editor::write_recovery_file();
+    {
+        // Told on the screen too, which nothing may take away meanwhile.
+        const platform::QuitDeferral hold;
+        editor::keep_unsaved_work();
+    }
     gfx::close_graphics();
     platform::host_finish();
 }

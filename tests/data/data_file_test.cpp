@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -252,6 +253,24 @@ TEST_F(DataFile, SaveWritesNothingWhenTheFileIsGone) {
     ASSERT_TRUE(load_data_file());
     std::filesystem::remove(DATA_FILE_NAME);
     EXPECT_FALSE(save_data_file());
+    EXPECT_FALSE(std::filesystem::exists(DATA_FILE_NAME));
+}
+
+TEST_F(DataFile, SavingPicturesWritesOnlyThePictureBlock) {
+    // On disk: every byte numbered; in memory: every byte changed.
+    for (size_t length : {size_t{192000}, size_t{100000}}) {
+        Bytes disk(length);
+        for (size_t i = 0; i < length; ++i) disk[i] = static_cast<uint8_t>(i % 253);
+        write_bytes(DATA_FILE_NAME, disk);
+        std::memset(&data_image, 0x5A, sizeof data_image);
+        ASSERT_TRUE(save_pictures_to_data_file());
+        Bytes want(sizeof data_image, 0);
+        std::copy(disk.begin(), disk.end(), want.begin());
+        std::fill_n(want.begin() + PICTURE_BLOCK * BLOCK_SIZE, BLOCK_SIZE, 0x5A);
+        EXPECT_EQ(read_bytes(DATA_FILE_NAME), want) << length;
+    }
+    std::filesystem::remove(DATA_FILE_NAME);
+    EXPECT_FALSE(save_pictures_to_data_file());
     EXPECT_FALSE(std::filesystem::exists(DATA_FILE_NAME));
 }
 

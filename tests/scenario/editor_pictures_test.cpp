@@ -1,6 +1,6 @@
 // Make mode from the main menu: a picture saved into a slot in the item
 // picture editor reaches "glimmore.dat" when the editor is left, even when
-// make mode is then left without saving.
+// make mode is then left without saving; nothing else does.
 #include "data/data_image.h"
 #include "play_game.h"
 
@@ -35,6 +35,26 @@ TEST_F(EditorPictures, LeavingThePictureEditorWritesTheSavedPicture) {
     EXPECT_EQ(s.at(283, 18), 14) << "the preview";
     EXPECT_EQ(s.at(8 + 31 * 2 + 2, 301), 14) << "the thumbnail of slot 3";
     EXPECT_EQ(s.at(8 + 31 * 2, 310), 7) << "the slot used last";
+}
+
+TEST_F(EditorPictures, LeavingThePictureEditorWritesOnlyThePictures) {
+    // An event edited first (cell (1, 0): money condition 300, money gain
+    // 250), then a picture saved into slot 3, then make mode left unsaved.
+    ProgramRun r = run_headless("<Down><Enter>"
+                                "<Down><Down><Down><Enter>"
+                                "<Right><Enter><Enter>300<Enter>"
+                                "<Down><Down><Down><Down><Enter><Down><Enter>250<Enter><Esc><Space>"
+                                "<Down><Enter><Esc>"
+                                "<Down><Down><Down><Down><Down><Enter>"
+                                "c <F2><Right><Right><Enter><F10>"
+                                "<Down><Down><Down><Enter><Down><Enter>");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string file = read_file(data::DATA_FILE_NAME);
+    std::string expected = read_file(data::BACKUP_FILE_NAME);
+    ASSERT_EQ(file.size(), data::DATA_FILE_SIZE);
+    ASSERT_EQ(expected.size(), data::DATA_FILE_SIZE);
+    expected[data::PICTURE_BLOCK * data::BLOCK_SIZE + 2 * data::PICTURE_BYTES] = '\xE0';
+    EXPECT_TRUE(file == expected) << "the picture, and not the event, is on disk";
 }
 
 } // namespace

@@ -38,9 +38,14 @@ class RecoveryOffer : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
-        // A run that ends in make mode with the word "1" unsaved.
-        ASSERT_EQ(run_headless(MAKE + word_typed("1")).status, 0);
+        // A run that ends in make mode with the word "1" unsaved; the end
+        // says on the screen, in Korean, where the work went.
+        const ProgramRun r = run_headless(MAKE + word_typed("1"), {"--transcript", "end.txt"});
+        ASSERT_EQ(r.status, 0);
         ASSERT_EQ(first_command_word(read_file("GLIMMORE.REC")), "1");
+        EXPECT_NE(read_file("end.txt").find("바뀐 내용은 GLIMMORE.REC 에 남겼슴"),
+                  std::string::npos);
+        EXPECT_NE(r.err.find("kept in GLIMMORE.REC"), std::string::npos) << r.err;
     }
     TestDir dir;
 };
@@ -50,11 +55,20 @@ TEST_F(RecoveryOffer, ContinuingMakesTheRecoveredWorkTheWorkToSave) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(read_file("t.txt").find(utf8(editor::RECOVERY_QUESTION)), std::string::npos);
     EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "1");
-    // The file stays, set aside, and is not offered again.
+    // Its work saved, the file is gone, and nothing is offered again.
     EXPECT_FALSE(std::filesystem::exists("GLIMMORE.REC"));
-    EXPECT_EQ(first_command_word(read_file("GLIMMORE.R01")), "1");
+    EXPECT_FALSE(std::filesystem::exists("GLIMMORE.R01"));
     r = run_headless(MAKE + "<wait 500>", {"--transcript", "t.txt"});
     EXPECT_EQ(read_file("t.txt").find(utf8(editor::RECOVERY_QUESTION)), std::string::npos);
+}
+
+TEST_F(RecoveryOffer, ContinuedWorkLeftUnsavedStaysInTheFileSetAside) {
+    const std::string LEAVE_UNSAVED = repeat("<Down>", 11) + "<Enter>" + "<Down><Enter>";
+    ProgramRun r = run_headless(MAKE + "<Enter>" + LEAVE_UNSAVED);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "");
+    EXPECT_FALSE(std::filesystem::exists("GLIMMORE.REC"));
+    EXPECT_EQ(first_command_word(read_file("GLIMMORE.R01")), "1");
 }
 
 TEST_F(RecoveryOffer, SettingAsideKeepsItAndNewWorkNeverReplacesIt) {
