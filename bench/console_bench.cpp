@@ -4,7 +4,7 @@
 #include "common/johab.h"
 #include "console/bare_console.h"
 #include "console/text_window.h"
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 
 #include <benchmark/benchmark.h>
 

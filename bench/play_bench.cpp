@@ -9,7 +9,7 @@
 
 #include "common/random.h"
 #include "console/bare_console.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "play/exits.h"
 #include "play/play_loop.h"
 #include "play/save_games.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/surface.h"
-#include "platform/window.h"
+#include "platform/host/host.h"
+#include "platform/host/surface.h"
+#include "platform/host/window.h"
 #include "tools/games.h"
 
 extern char** environ;

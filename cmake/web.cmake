@@ -1,14 +1,11 @@
-# The web build: the same program over the page's host (src/platform/web_*),
+# The web build: the same program over the page's host (src/platform/host/web/
+# and src/platform/files/web/, chosen in CMakeLists.txt),
 # linked twice: glimmore.js for the page (working folder in IndexedDB, the
 # sample game built in) and glimmore-node.js for headless runs under node
 # on the machine's own files. The sample game comes from the native build
 # (-DGLIMMORE_SAMPLE_DAT=...).
 set(GLIMMORE_SAMPLE_DAT "" CACHE FILEPATH "The sample game built by the native build")
 
-get_target_property(platform_srcs glim_platform SOURCES)
-list(FILTER platform_srcs EXCLUDE REGEX
-     "/(sdl_[a-z_]*|x11_wait|screenshot_png|file_sync_posix|sample_game_file)\\.cpp$")
-set_target_properties(glim_platform PROPERTIES SOURCES "${platform_srcs}")
 set_target_properties(glim_tool PROPERTIES EXCLUDE_FROM_ALL ON)
 target_compile_definitions(glim_shell PRIVATE GLIMMORE_VERSION="${PROJECT_VERSION}")
 
@@ -26,8 +23,10 @@ set(asyncify_remove "${PROJECT_SOURCE_DIR}/web/asyncify_remove.txt")
 add_compile_options(-fexceptions)
 set(web_link -fexceptions -sASYNCIFY -sASYNCIFY_IMPORTS=glim_wait_ms -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
              -sEXIT_RUNTIME=1 "-sASYNCIFY_REMOVE=@${asyncify_remove}")
-foreach(lib common platform gfx console input widgets data pictures play editor shell)
-  target_compile_options(glim_${lib} PRIVATE -fexceptions)
+foreach(lib IN LISTS glimmore_layer_targets glimmore_backend_targets)
+  if(NOT lib STREQUAL glim_tool)
+    target_compile_options(${lib} PRIVATE -fexceptions)
+  endif()
 endforeach()
 
 add_executable(glimmore src/main.cpp)

@@ -23,7 +23,7 @@
 #include "input/hangul_automaton.h"
 #include "input/hangul_reader.h"
 #include "input/line_editor.h"
-#include "platform/keyboard.h"
+#include "platform/host/keyboard.h"
 #include "play/runtime_state.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"

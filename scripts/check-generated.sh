@@ -10,7 +10,7 @@ trap 'rm -rf "$tmp"' EXIT
 # generator, then the table it writes, then how to name the output.
 checks=(
   "tools/gen_ascii_font.py src/console/font_ascii_data.cpp --out"
-  "tools/gen_bgi_font8x8.py src/platform/bgi_font8x8_data.cpp"
+  "tools/gen_bgi_font8x8.py src/platform/bgi/bgi_font8x8_data.cpp"
   "tools/gen_jamo_font.py src/console/font_jamo_data.cpp --out"
 )
 failed=0

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Source rules: every #include of every file in src/ keeps to the layering in
-# src/LAYERS, and SDL headers stay behind src/platform/ in the whole tree.
+# src/LAYERS, and SDL headers stay behind src/platform/host/sdl/ in the whole
+# tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ while IFS= read -r line; do
   [[ "$line" =~ ^[[:space:]]*$ ]] && continue
   if [[ "$line" =~ ^([^=:[:space:]]+)[[:space:]]*=(.*)$ ]]; then
     header["${BASH_REMATCH[1]}"]="$(echo ${BASH_REMATCH[2]})"
-  elif [[ "$line" =~ ^([a-z_.]+):(.*)$ ]]; then
+  elif [[ "$line" =~ ^([a-z_./]+):(.*)$ ]]; then
     below["${BASH_REMATCH[1]}"]="$(echo ${BASH_REMATCH[2]})"
   else
     echo "src/LAYERS: cannot read line: $line" >&2
@@ -47,12 +48,26 @@ fail() {
   failed=1
 }
 
-# Every folder of src/ and every file directly in it has a line.
-for d in src/*/; do
+# The line a path of src/ (without the src/) falls under: its folder's own,
+# else the nearest folder above it that has one; a file directly in src/ has
+# a line by its name.
+line_of() {
+  local p="$1"
+  if [[ "$p" != */* ]]; then
+    echo "$p"
+    return
+  fi
+  p="${p%/*}"
+  while [ -z "${below[$p]+set}" ] && [[ "$p" == */* ]]; do p="${p%/*}"; done
+  echo "$p"
+}
+
+# Every folder of src/, every folder of src/platform/ (its rooms and their
+# backends) and every file directly in src/ has a line.
+while IFS= read -r d; do
   d="${d#src/}"
-  d="${d%/}"
   [ -n "${below[$d]+set}" ] || fail "src/$d/ has no line in src/LAYERS"
-done
+done < <(find src -mindepth 1 -maxdepth 1 -type d; find src/platform -mindepth 1 -type d)
 for f in src/*.cpp src/*.h; do
   [ -e "$f" ] || continue
   [ -n "${below[${f#src/}]+set}" ] || fail "$f has no line in src/LAYERS"
@@ -61,7 +76,7 @@ done
 # One line per include: file, the included name with its brackets.
 while IFS=: read -r file _ inc; do
   rel="${file#src/}"
-  if [[ "$rel" == */* ]]; then owner="${rel%%/*}"; else owner="$rel"; fi
+  owner="$(line_of "$rel")"
   name="${inc#?}"
   name="${name%?}"
   if [[ "$inc" == \"* ]]; then
@@ -69,7 +84,7 @@ while IFS=: read -r file _ inc; do
       fail "$file: #include \"$name\" names no folder"
       continue
     fi
-    target="${name%%/*}"
+    target="$(line_of "$name")"
     if [ -z "${below[$target]+set}" ] || [ ! -e "src/$name" ]; then
       fail "$file: #include \"$name\" is no header of src/"
       continue
@@ -85,16 +100,20 @@ while IFS=: read -r file _ inc; do
     else
       [[ "$inc" == "\"$h\"" ]] || continue
     fi
-    hdir="${h#<}"
-    hdir="${hdir%%/*}"
-    [ "$owner" = "$hdir" ] && continue
-    [[ " ${header[$h]} " == *" $owner "* ]] ||
-      fail "$file: $owner may not include $inc (see src/LAYERS)"
+    # A kept header is open to its own folder's line and the folders below
+    # it, and to the folders named (each with the folders below it).
+    open_to="${header[$h]}"
+    [[ "$h" == \<* ]] || open_to+=" $(line_of "$h")"
+    ok=0
+    for o in $open_to; do
+      [[ "$owner" == "$o" || "$owner" == "$o"/* ]] && ok=1
+    done
+    ((ok)) || fail "$file: $owner may not include $inc (see src/LAYERS)"
   done
 done < <(grep -rHoE '^\s*#\s*include\s*[<"][^>"]+[>"]' src | sed -E 's/:\s*#\s*include\s*/::/')
 
 # Outside src/, SDL is for nobody.
 bad=$(grep -rlE '#\s*include\s*[<"]SDL' tests bench tools 2>/dev/null || true)
-[ -z "$bad" ] || fail "SDL headers included outside src/platform/:"$'\n'"$bad"
+[ -z "$bad" ] || fail "SDL headers included outside src/platform/host/sdl/:"$'\n'"$bad"
 
 exit "$failed"

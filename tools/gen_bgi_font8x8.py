@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/platform/bgi_font8x8_data.cpp, the 8 x 8 bitmap font of our BGI
+"""Writes src/platform/bgi/bgi_font8x8_data.cpp, the 8 x 8 bitmap font of our BGI
 library: 256 glyphs of 8 rows in code page 437 order, most significant bit
 leftmost.
 
@@ -158,7 +158,7 @@ def main(argv):
     if missing:
         out.append("// Left blank, no glyph in the source: " +
                    " ".join(f"0x{c:02X}" for c in missing) + ".")
-    out += ["", '#include "platform/bgi.h"', "", "namespace bgi {", "",
+    out += ["", '#include "platform/bgi/bgi.h"', "", "namespace bgi {", "",
             "const uint8_t FONT_8X8[256][8] = {"]
     for code, glyph in enumerate(rows):
         cells = ", ".join(f"0x{b:02X}" for b in glyph)

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
-#include "platform/icon_pixels.h"
+#include "platform/files/dos_files.h"
+#include "platform/host/icon_pixels.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/dos_files.h"
-#include "platform/option_table.h"
-#include "platform/options.h"
+#include "platform/cli/option_table.h"
+#include "platform/cli/options.h"
+#include "platform/files/dos_files.h"
 #include "tool/command_table.h"
 
 namespace {

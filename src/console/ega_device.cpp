@@ -1,7 +1,7 @@
 #include "console/ega_device.h"
 
 #include "console/glyph_devices.h"
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 
 #include <algorithm>
 #include <array>

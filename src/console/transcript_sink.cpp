@@ -1,7 +1,7 @@
 #include "console/transcript_sink.h"
 
 #include "console/text_window.h"
-#include "platform/transcript.h"
+#include "platform/host/transcript.h"
 
 namespace console {
 

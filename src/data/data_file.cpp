@@ -9,7 +9,7 @@
 #include "common/banner.h"
 #include "data/edit_password.h"
 #include "data/globals.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 
 namespace data {
 

@@ -6,7 +6,7 @@
 #include "data/limits.h"
 #include "editor/editor_state.h"
 #include "gfx/drawing_surface.h"
-#include "platform/speaker.h"
+#include "platform/host/speaker.h"
 #include "widgets/beep.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"

@@ -10,7 +10,7 @@
 
 #include "data/text_field.h"
 #include "editor/editor_state.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "widgets/text_field.h"
 
 namespace editor {

@@ -6,7 +6,7 @@
 #include "console/text_window.h"
 #include "editor/editor_state.h"
 #include "editor/recovery_file.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "widgets/beep.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"

@@ -13,7 +13,7 @@
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "pictures/item_picture.h"
-#include "platform/speaker.h"
+#include "platform/host/speaker.h"
 #include "widgets/colours.h"
 #include "widgets/shapes.h"
 

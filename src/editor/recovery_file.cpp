@@ -14,7 +14,7 @@
 #include "data/globals.h"
 #include "editor/editor_state.h"
 #include "editor/reset_state.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 

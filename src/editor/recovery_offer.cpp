@@ -11,7 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/file_notice.h"
 #include "editor/recovery_file.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/os/folders.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"

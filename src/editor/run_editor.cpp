@@ -8,7 +8,7 @@
 #include "editor/file_notice.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_offer.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "widgets/colours.h"
 
 namespace editor {

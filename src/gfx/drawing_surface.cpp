@@ -1,6 +1,6 @@
 #include "gfx/drawing_surface.h"
 
-#include "platform/bgi.h"
+#include "platform/bgi/bgi.h"
 
 #include <cstring>
 

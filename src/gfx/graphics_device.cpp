@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "gfx/drawing_surface.h"
-#include "platform/bgi.h"
-#include "platform/host.h"
+#include "platform/bgi/bgi.h"
+#include "platform/host/host.h"
 #include "platform/os/terminal.h"
 
 namespace gfx {

@@ -6,7 +6,7 @@
 #include "input/johab_syllable.h"
 #include "input/keyboard.h"
 #include "input/reset_state.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 
 namespace input {
 

@@ -3,7 +3,7 @@
 #include "common/le.h"
 #include "input/key_codes.h"
 #include "input/reset_state.h"
-#include "platform/keyboard.h"
+#include "platform/host/keyboard.h"
 
 namespace input {
 

@@ -1,6 +1,6 @@
-#include "platform/reset_state.h"
+#include "platform/host/reset_state.h"
 
-#include "platform/termination.h"
+#include "platform/host/termination.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include "data/lookups.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "play/events.h"
 #include "play/exits.h"
 #include "play/johab_text.h"

@@ -4,7 +4,7 @@
 #include "data/globals.h"
 #include "data/lookups.h"
 #include "gfx/drawing_surface.h"
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 #include "play/conditions.h"
 #include "play/reset_state.h"
 

@@ -8,7 +8,7 @@
 #include "data/limits.h"
 #include "data/lookups.h"
 #include "pictures/item_picture.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "play/command_line.h"
 #include "play/events.h"
 #include "play/johab_text.h"

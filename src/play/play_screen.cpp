@@ -13,7 +13,7 @@
 #include "data/globals.h"
 #include "gfx/drawing_surface.h"
 #include "input/keyboard.h"
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 #include "play/johab_text.h"
 #include "play/reset_state.h"
 #include "widgets/colours.h"

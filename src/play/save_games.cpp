@@ -11,7 +11,7 @@
 #include "data/limits.h"
 #include "data/lookups.h"
 #include "data/save_game_file.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "play/command_words.h"
 #include "play/exits.h"
 #include "play/johab_text.h"

@@ -7,7 +7,7 @@
 #include "console/text_window.h"
 #include "data/globals.h"
 #include "data/lookups.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "play/combat.h"
 #include "play/johab_text.h"
 #include "play/reset_state.h"

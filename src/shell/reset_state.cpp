@@ -7,7 +7,7 @@
 #include "gfx/reset_state.h"
 #include "input/reset_state.h"
 #include "pictures/reset_state.h"
-#include "platform/reset_state.h"
+#include "platform/host/reset_state.h"
 #include "play/reset_state.h"
 #include "shell/main_menu.h"
 #include "widgets/reset_state.h"

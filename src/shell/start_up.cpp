@@ -9,7 +9,7 @@
 #include "data/name_tables.h"
 #include "editor/editor_hooks.h"
 #include "gfx/graphics_device.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "platform/os/terminal.h"
 #include "play/game_screens.h"
 #include "play/test_play.h"

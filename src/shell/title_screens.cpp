@@ -9,7 +9,7 @@
 #include "data/globals.h"
 #include "gfx/drawing_surface.h"
 #include "input/keyboard.h"
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/reveal_text.h"

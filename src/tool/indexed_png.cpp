@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 
 namespace tool {
 

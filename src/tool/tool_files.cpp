@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "data/play_state.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "platform/os/files.h"
 
 namespace tool {

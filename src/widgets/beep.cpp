@@ -1,7 +1,7 @@
 #include "widgets/beep.h"
 
-#include "platform/clock.h"
-#include "platform/speaker.h"
+#include "platform/host/clock.h"
+#include "platform/host/speaker.h"
 
 namespace widgets {
 

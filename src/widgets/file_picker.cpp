@@ -5,7 +5,7 @@
 #include "console/text_window.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/file_dialog.h"

@@ -4,8 +4,8 @@
 
 #include "common/random.h"
 #include "console/text_window.h"
-#include "platform/clock.h"
-#include "platform/transcript.h"
+#include "platform/host/clock.h"
+#include "platform/host/transcript.h"
 #include "widgets/reset_state.h"
 
 namespace widgets {

@@ -2,7 +2,7 @@
 
 #include "common/johab.h"
 #include "input/key_codes.h"
-#include "platform/dos_files.h"
+#include "platform/files/dos_files.h"
 #include "widgets/file_dialog.h"
 #include "widgets/text_copy.h"
 

@@ -11,7 +11,7 @@
 #include "console/glyphs.h"
 #include "console/text_window.h"
 #include "gfx/graphics_device.h"
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 #include "support/reset_layers.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "console_fixture.h"
 
 #include "common/johab.h"
-#include "platform/transcript_file.h"
+#include "platform/host/transcript_file.h"
 
 #include <cstdio>
 

@@ -10,7 +10,7 @@
 #include "editor/recovery_file.h"
 #include "editor/run_editor.h"
 #include "editor_fixture.h"
-#include "platform/file_faults.h"
+#include "platform/files/file_faults.h"
 
 using namespace editor_test;
 

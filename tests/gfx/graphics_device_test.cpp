@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/bgi.h"
+#include "platform/bgi/bgi.h"
 
 using namespace gfx;
 

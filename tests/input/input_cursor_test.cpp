@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "input/input_cursor.h"
-#include "platform/clock.h"
-#include "platform/host.h"
+#include "platform/host/clock.h"
+#include "platform/host/host.h"
 
 namespace input_test {
 namespace {

@@ -19,8 +19,8 @@
 #include "input/hangul_automaton.h"
 #include "input/hangul_reader.h"
 #include "input/line_editor.h"
-#include "platform/key_script.h"
-#include "platform/keyboard.h"
+#include "platform/host/key_script.h"
+#include "platform/host/keyboard.h"
 #include "support/reset_layers.h"
 
 namespace input_test {

@@ -4,8 +4,8 @@
 #include <climits>
 #include <vector>
 
-#include "platform/bgi.h"
-#include "platform/surface.h"
+#include "platform/bgi/bgi.h"
+#include "platform/host/surface.h"
 
 namespace {
 

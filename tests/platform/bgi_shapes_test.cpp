@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bgi.h"
-#include "platform/surface.h"
+#include "platform/bgi/bgi.h"
+#include "platform/host/surface.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/bgi.h"
-#include "platform/surface.h"
+#include "platform/bgi/bgi.h"
+#include "platform/host/surface.h"
 
 namespace {
 

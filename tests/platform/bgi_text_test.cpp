@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/bgi.h"
-#include "platform/surface.h"
+#include "platform/bgi/bgi.h"
+#include "platform/host/surface.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "platform/dos_files.h"
-#include "platform/file_faults.h"
+#include "platform/files/dos_files.h"
+#include "platform/files/file_faults.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 #include "support/env_guard.h"
 #include "support/golden.h"
 #include "support/png.h"

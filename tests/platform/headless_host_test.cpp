@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/host.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
-#include "platform/surface.h"
-#include "platform/termination.h"
-#include "platform/transcript.h"
+#include "platform/host/clock.h"
+#include "platform/host/host.h"
+#include "platform/host/keyboard.h"
+#include "platform/host/speaker.h"
+#include "platform/host/surface.h"
+#include "platform/host/termination.h"
+#include "platform/host/transcript.h"
 #include "support/keys.h"
 #include "support/test_dir.h"
 

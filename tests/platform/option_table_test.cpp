@@ -1,8 +1,8 @@
-#include "platform/option_table.h"
+#include "platform/cli/option_table.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/options.h"
+#include "platform/cli/options.h"
 
 using namespace platform;
 

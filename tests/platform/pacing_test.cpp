@@ -1,8 +1,8 @@
-#include "platform/pacing.h"
+#include "platform/host/pacing.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
+#include "platform/host/clock.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/pc_keys.h"
+#include "platform/host/pc_keys.h"
 
 #include <gtest/gtest.h>
 

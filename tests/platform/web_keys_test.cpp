@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_keys.h"
+#include "platform/host/host_keys.h"
 
 using namespace platform;
 

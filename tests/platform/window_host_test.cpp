@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/host.h"
-#include "platform/keyboard.h"
-#include "platform/surface.h"
-#include "platform/window.h"
+#include "platform/host/clock.h"
+#include "platform/host/host.h"
+#include "platform/host/keyboard.h"
+#include "platform/host/surface.h"
+#include "platform/host/window.h"
 #include "support/env_guard.h"
 #include "support/test_dir.h"
 

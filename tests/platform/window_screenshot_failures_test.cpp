@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
-#include "platform/file_faults.h"
-#include "platform/host.h"
-#include "platform/window.h"
+#include "platform/files/file_faults.h"
+#include "platform/host/host.h"
+#include "platform/host/window.h"
 #include "support/env_guard.h"
 #include "support/test_dir.h"
 #include "support/write_faults.h"

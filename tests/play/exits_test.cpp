@@ -1,7 +1,7 @@
 #include "play/exits.h"
 
 #include "gfx/drawing_surface.h"
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 #include "play/runtime_state.h"
 #include "play_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "play/items_in_play.h"
 
-#include "platform/clock.h"
-#include "platform/host.h"
+#include "platform/host/clock.h"
+#include "platform/host/host.h"
 #include "scripted_keys.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "play/save_games.h"
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "play/command_words.h"
 #include "play_fixture.h"
 

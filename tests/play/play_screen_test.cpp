@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gfx/drawing_surface.h"
-#include "platform/bgi.h"
-#include "platform/surface.h"
+#include "platform/bgi/bgi.h"
+#include "platform/host/surface.h"
 #include "play/play_loop.h"
 #include "play_fixture.h"
 #include "support/reset_layers.h"

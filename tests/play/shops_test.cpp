@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "pictures/item_picture.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "play/training.h"
 #include "scripted_keys.h"
 

@@ -12,7 +12,7 @@
 
 #include "common/johab.h"
 #include "editor/recovery_offer.h"
-#include "platform/file_faults.h"
+#include "platform/files/file_faults.h"
 #include "play_game.h"
 
 namespace {

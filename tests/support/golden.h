@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 
 namespace test_support {
 

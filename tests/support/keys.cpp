@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host.h"
-#include "platform/key_script.h"
+#include "platform/host/host.h"
+#include "platform/host/key_script.h"
 
 namespace test_support {
 

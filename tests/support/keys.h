@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/keyboard.h"
+#include "platform/host/keyboard.h"
 
 namespace test_support {
 

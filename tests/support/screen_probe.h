@@ -8,7 +8,7 @@
 
 #include "common/johab.h"
 #include "console/text_window.h"
-#include "platform/surface.h"
+#include "platform/host/surface.h"
 
 namespace test_support {
 

@@ -9,7 +9,7 @@
 
 #include "console/console_start.h"
 #include "console/text_window.h"
-#include "platform/keyboard.h"
+#include "platform/host/keyboard.h"
 #include "support/screen_probe.h"
 
 namespace test_support {

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "platform/file_faults.h"
+#include "platform/files/file_faults.h"
 
 namespace write_faults {
 

@@ -11,7 +11,7 @@
 #include "console/console_start.h"
 #include "console/text_window.h"
 #include "input/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/host/keyboard.h"
 #include "support/keys.h"
 #include "support/screen_probe.h"
 #include "support/screen_test.h"
