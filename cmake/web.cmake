@@ -32,7 +32,7 @@ endforeach()
 add_executable(glimmore src/main.cpp)
 target_link_libraries(glimmore PRIVATE glim_shell)
 target_link_options(glimmore PRIVATE ${web_link} -sENVIRONMENT=web -lidbfs.js -sINVOKE_RUN=0
-                    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,callMain
+                    -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,callMain -sEXPORTED_FUNCTIONS=_main,_glim_fresh_game
                     "--embed-file=${GLIMMORE_SAMPLE_DAT}@/sample/glimmore.dat")
 
 # The page again with the runtime's checks, which trap when a wait would

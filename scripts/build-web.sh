@@ -2,7 +2,9 @@
 # Builds the web version into build-web/: build-web/site/ is the static
 # folder to publish (index.html, glimmore.js, glimmore.wasm), and
 # build-web/node/ the same program for headless runs under node;
-# build-web/checked/ is the site with the runtime's checks, for the tests.
+# build-web/checked/ is the site with the runtime's checks, for the tests;
+# build-web/site/glimmore.html is the whole page with the sample game in one
+# file (glimmore-tool html).
 # Needs the native build (for the sample game): scripts/build.sh first.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,13 +17,17 @@ emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DGLIMMORE_TEST
 cmake --build build-web/cmake -j8 --target glimmore glimmore-checked glimmore-node
 rm -rf build-web/site build-web/checked build-web/node
 mkdir -p build-web/site build-web/checked build-web/node/games/sample
-cp web/index.html build-web/cmake/glimmore.js build-web/cmake/glimmore.wasm build-web/site/
-cp web/index.html build-web/checked/
+# The page and the files it names beside it (scripts, stylesheets).
+page_files=(index.html $(grep -oE '(src|href)="[A-Za-z0-9_][A-Za-z0-9_.-]*"' web/index.html |
+  sed -E 's/^[a-z]+="(.*)"$/\1/' | grep -vx glimmore.js | sort -u))
+for f in "${page_files[@]}"; do cp "web/$f" build-web/site/; cp "web/$f" build-web/checked/; done
+cp build-web/cmake/glimmore.js build-web/cmake/glimmore.wasm build-web/site/
 cp build-web/cmake/glimmore-checked.js build-web/checked/glimmore.js
 # The page loads glimmore.wasm by the name the js was linked with.
 cp build-web/cmake/glimmore-checked.wasm build-web/checked/
 cp build-web/cmake/glimmore-node.js build-web/cmake/glimmore-node.wasm build-web/node/
 cp "$sample" build-web/node/games/sample/
+"$here/build/glimmore-tool" html "$sample" --web build-web/site -o build-web/site/glimmore.html
 # Runs like the native program: build-web/node/glimmore --headless ...
 cat >build-web/node/glimmore <<'SH'
 #!/bin/sh

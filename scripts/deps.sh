@@ -7,6 +7,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 pkgs+=(nlohmann-json3-dev) # glimmore-tool, which also builds the sample game
+pkgs+=(libzopfli-dev zlib1g-dev) # glimmore-tool link and html: the deflate streams
 quiet=0
 if [ "${1:-}" = --run ]; then
   quiet=1

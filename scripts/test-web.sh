@@ -7,22 +7,28 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/web-deps.sh"
 "$here/scripts/build-web.sh"
 cd "$here"
-# The page test, on the published site and on the one with the runtime's
-# checks. It exits with 3 when the browser did not start (a busy machine can
-# time out its start): that alone is tried once more, and said.
-page_test() {
+# A browser test exits with 3 when the browser did not start (a busy
+# machine can time out its start): that alone is tried once more, and said.
+browser_test() {
   local status=0
-  GLIMMORE_WEB_SITE="$1" node tests/web/page_test.mjs || status=$?
+  GLIMMORE_WEB_SITE="$1" node "$2" || status=$?
   if [ "$status" -eq 3 ]; then
-    echo "page test: the browser did not start; starting it once more" >&2
+    echo "$2: the browser did not start; starting it once more" >&2
     status=0
-    GLIMMORE_WEB_SITE="$1" node tests/web/page_test.mjs || status=$?
+    GLIMMORE_WEB_SITE="$1" node "$2" || status=$?
   fi
   return "$status"
 }
+# The page test, on the published site and on the one with the runtime's
+# checks.
+page_test() { browser_test "$1" tests/web/page_test.mjs; }
 page_test build-web/site
 echo "the same on the site with the runtime's checks (build-web/checked):"
 page_test build-web/checked
+# A game handed over: the one file (glimmore-tool html), links, the
+# messages when a link or the program cannot be read.
+echo "handing a game over (one file, links):"
+browser_test build-web/site tests/web/share_test.mjs
 # Skipped under node: its file system opens a FIFO for reading with a
 # blocking open, so the run would hang where the native one refuses it; and
 # the node build has no window, so the windowed program's end on a signal

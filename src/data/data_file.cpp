@@ -16,23 +16,29 @@ namespace data {
 namespace {
 
 // A new file's definitions: what the working copy holds (zero until a file
-// was read during the run) with the defaults laid over it.
+// was read during the run) with the defaults laid over it. The edit password
+// is mixed apart, as it draws from the random generator.
 void set_new_definitions() {
     std::memset(definitions.place_need_items, 0xFF, sizeof definitions.place_need_items);
     definitions.hero_start_cell[0] = 1;
     definitions.hero_start_cell[1] = 1;
     std::memcpy(definitions.version_stamp.bytes, common::PROGRAM_BANNER,
                 sizeof common::PROGRAM_BANNER);
-    set_edit_password(0);
 }
 
-bool create_data_file() {
+// The new file's image in data_image, from the working copies as they are.
+void build_new_image(bool mix_password) {
     std::memset(&data_image, 0, sizeof data_image);
     set_new_definitions();
+    if (mix_password) set_edit_password(0);
     store_definitions();
     std::memset(place_buffer.items_obtained, 0xFF, sizeof place_buffer.items_obtained);
     std::memset(place_buffer.shop_items, 0xFF, sizeof place_buffer.shop_items);
     for (int n = 0; n < PLACE_COUNT; ++n) store_place(n);
+}
+
+bool create_data_file() {
+    build_new_image(true);
     return platform::write_file_atomic(DATA_FILE_NAME, &data_image, sizeof data_image);
 }
 
@@ -63,6 +69,21 @@ bool can_open_for_update(const char* path) {
 bool load_data_file() {
     if (!platform::file_exists(DATA_FILE_NAME)) return create_data_file();
     return read_data_file(data_image);
+}
+
+void make_fresh_data_image(DataImage& out) {
+    // The running program's records are put back afterwards: a game in play
+    // or in the editor goes on as it was.
+    const auto kept_image = std::make_unique<DataImage>(data_image);
+    const DefinitionArea kept_definitions = definitions;
+    const PlaceRecord kept_place = place_buffer;
+    std::memset(&definitions, 0, sizeof definitions);
+    std::memset(&place_buffer, 0, sizeof place_buffer);
+    build_new_image(false);
+    out = data_image;
+    data_image = *kept_image;
+    definitions = kept_definitions;
+    place_buffer = kept_place;
 }
 
 bool save_data_file() {

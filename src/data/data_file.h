@@ -4,6 +4,8 @@
 // was. The boolean results only tell whether the file was touched.
 #pragma once
 
+#include "data/data_image.h"
+
 namespace data {
 
 constexpr const char DATA_FILE_NAME[] = "glimmore.dat";
@@ -13,6 +15,12 @@ constexpr const char BACKUP_FILE_NAME[] = "glimmore.bak";
 // defaults first when it does not exist. A short file fills the image as far
 // as it goes; a longer one is read up to the image's size.
 bool load_data_file();
+
+// The file the program makes in an empty folder at the start of a run
+// (nothing read yet), into `out`, but with the edit password's words zero
+// where a new file has random ones: the same bytes on every call. The
+// program's own records and random generator are left as they were.
+void make_fresh_data_image(DataImage& out);
 
 // Writes the data image over the existing data file; writes nothing when the
 // file cannot be opened for update (for example it was removed).

@@ -14,5 +14,7 @@ Command diff_command();
 Command map_command();
 Command check_command();
 Command walkthrough_command();
+Command html_command();
+Command link_command();
 
 } // namespace tool

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 #include "common/banner.h"
+#include "common/random.h"
 #include "data/data_file.h"
 #include "data/edit_password.h"
 #include "data/lookups.h"
@@ -78,6 +81,41 @@ TEST_F(DataFile, NewFileTakesTheRestFromTheWorkingCopies) {
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[at])), "HELLO") << n;
         EXPECT_EQ(file[at + 282], 0xFF) << n;
     }
+}
+
+// The base a game link's difference is taken from: the new file, its
+// password words zero, and the running program undisturbed.
+TEST_F(DataFile, FreshImageIsTheNewFileWithoutItsPasswordAndLeavesTheProgramAlone) {
+    definitions.item_names[7].assign("LAMP");
+    place_buffer.talk_lines[0].assign("HELLO");
+    data_image.blocks[3][5] = 42;
+    const DefinitionArea definitions_before = definitions;
+    const PlaceRecord place_before = place_buffer;
+    const Bytes image_before = image_bytes();
+    common::srand(99);
+    const int32_t next_draw = common::rand();
+    common::srand(99);
+
+    auto fresh = std::make_unique<DataImage>();
+    make_fresh_data_image(*fresh);
+    EXPECT_EQ(common::rand(), next_draw) << "no draw from the random generator";
+    EXPECT_EQ(std::memcmp(&definitions, &definitions_before, sizeof definitions), 0);
+    EXPECT_EQ(std::memcmp(&place_buffer, &place_before, sizeof place_buffer), 0);
+    EXPECT_EQ(image_bytes(), image_before);
+
+    std::memset(&definitions, 0, sizeof definitions);
+    std::memset(&place_buffer, 0, sizeof place_buffer);
+    ASSERT_TRUE(load_data_file());
+    const Bytes file = read_bytes(DATA_FILE_NAME);
+    const auto* got = &fresh->blocks[0][0];
+    const size_t words = offsetof(DefinitionArea, password_words);
+    for (size_t i = 0; i < file.size(); ++i) {
+        const bool password = i >= words && i < words + sizeof(PasswordWords);
+        ASSERT_EQ(got[i], password ? 0 : file[i]) << "byte " << i;
+    }
+    auto again = std::make_unique<DataImage>();
+    make_fresh_data_image(*again);
+    EXPECT_EQ(std::memcmp(again.get(), fresh.get(), sizeof(DataImage)), 0);
 }
 
 TEST_F(DataFile, PlaceLocations) {
