@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "data/data_file.h"
@@ -49,26 +50,49 @@ void put_hero(int place) {
 
 } // namespace
 
+namespace {
+
+// The items some shop takes back for money: listed by a place whose event
+// opens on use, priced at 2 or more (a sale pays half the price).
+std::bitset<data::ITEM_COUNT> sellable_items(const data::DefinitionArea& d) {
+    std::bitset<data::ITEM_COUNT> sellable;
+    for (int p = 0; p < data::PLACE_COUNT; ++p) {
+        if (d.place_trigger[p] != 1) continue;
+        data::load_place(p);
+        const play::ItemList list = play::shop_list(data::place_buffer);
+        for (int n = 0; n < list.count; ++n)
+            if (d.item_price[list.items[n]].get() / 2 > 0) sellable.set(list.items[n]);
+    }
+    return sellable;
+}
+
+} // namespace
+
 int64_t money_ceiling(const data::DefinitionArea& d) {
+    const auto sellable = sellable_items(d);
+    const auto sale = [&](std::optional<int> item) -> int64_t {
+        return item && sellable[*item] ? d.item_price[*item].get() / 2 : 0;
+    };
     int64_t money = std::max<int32_t>(0, d.hero_start_stats[data::STAT_MONEY].get());
     for (int p = 0; p < data::PLACE_COUNT; ++p) {
         data::load_place(p);
         const data::PlaceRecord& r = data::place_buffer;
-        const bool gives_items =
-            play::shop_list(r).count == 0 &&
-            (data::item_index(r.items_obtained[0]) || data::item_index(r.items_obtained[1]) ||
-             data::item_index(r.items_obtained[2]));
-        const int32_t gain = r.gain_money.get();
-        if (r.event_once != 1 && (gain > 0 || gives_items)) return UNBOUNDED;
-        if (gain > 0) money = add_capped(money, gain);
+        int64_t gain = std::max<int32_t>(0, r.gain_money.get());
+        // A shop's event hands out no items.
+        if (play::shop_list(r).count == 0)
+            for (const int8_t item : r.items_obtained) gain += sale(data::item_index(item));
+        if (gain == 0) continue;
+        if (r.event_once != 1) return UNBOUNDED;
+        money = add_capped(money, gain);
     }
     for (int k = 0; k < data::ENEMY_KIND_COUNT; ++k) {
-        const int32_t pay = d.enemy_money[k].get();
-        if (pay <= 0 || !kind_on_map(d, k)) continue;
-        if (d.enemy_respawns[k] == 1 || data::drop_item_of(d, k)) return UNBOUNDED;
+        const int64_t each =
+            std::max<int32_t>(0, d.enemy_money[k].get()) + sale(data::drop_item_of(d, k));
+        if (each == 0 || !kind_on_map(d, k)) continue;
+        if (d.enemy_respawns[k] == 1) return UNBOUNDED;
         for (const data::EnemyPlacement& pl : d.enemy_placements)
             if (data::placement_kind(pl) == k && data::placement_cell(pl))
-                money = add_capped(money, pay);
+                money = add_capped(money, each);
     }
     return money;
 }
@@ -112,10 +136,12 @@ Sources sources_of_game() {
     return s;
 }
 
-Reach reach_of_game() {
+Reach reach_of_game(const Grant& granted) {
     const data::DefinitionArea& d = data::definitions;
     Reach r;
-    r.money = money_ceiling(d);
+    r.items = granted.items;
+    r.switches = granted.switches;
+    r.money = std::max(money_ceiling(d), granted.money);
     const auto start = data::hero_start(d);
     if (!start) return r;
     r.places.set(start->column + data::MAP_SIZE * start->row);

@@ -11,7 +11,9 @@
 
 namespace tool {
 
-// The money a game can ever give: INT64_MAX when some source repeats.
+// The money a game can ever give: the start money, once-only gains, enemies
+// that do not come back, and what the items those give sell for at a shop
+// that takes them (half the price); INT64_MAX when some source repeats.
 int64_t money_ceiling(const data::DefinitionArea& d);
 
 struct Reach {
@@ -22,8 +24,16 @@ struct Reach {
     int64_t money = 0;                        // ceiling of the money
 };
 
+// Held from the start on top of what the game gives: to see what a condition
+// no player can meet keeps out of reach.
+struct Grant {
+    std::bitset<data::ITEM_COUNT> items;
+    std::bitset<data::SWITCH_COUNT> switches;
+    int64_t money = 0;
+};
+
 // Needs the definitions and places of the game in the program's records.
-Reach reach_of_game();
+Reach reach_of_game(const Grant& granted = {});
 
 // The items and switches the whole game can ever give, reached or not.
 struct Sources {

@@ -76,6 +76,17 @@ std::multiset<std::string> kinds_of(const data::DataImage& image) {
     return kinds;
 }
 
+void bread_sold(Json& g, int need) {
+    g["enemies"][0]["money"] = 5;
+    g["enemies"][0]["drop_item"] = 10;
+    Json& shop = place(g, 2, 1);
+    shop = {{"column", 2}, {"row", 1}, {"name", "가게"}, {"shop_items", {10}}, {"trigger", 1}};
+    Json& side = place(g, 1, 2);
+    side["need_money"] = need;
+    side["items_obtained"] = {55};
+    side["event_once"] = 1;
+}
+
 struct Case {
     const char* name;
     std::function<void(Json&)> defect;
@@ -92,8 +103,23 @@ TEST(Check, EachDefectGivesItsFinding) {
          },
          {"unreachable-place"}},
         {"an event behind walls",
-         [](Json& g) { place(g, 12, 12)["talk"] = Json::array({"아무도 못 온다."}); },
+         [](Json& g) {
+             open_cell(g, 12, 12);
+             place(g, 12, 12)["talk"] = Json::array({"아무도 못 온다."});
+         },
          {"unreachable-event"}},
+        {"an event in a wall",
+         [](Json& g) { place(g, 12, 12)["talk"] = Json::array({"벽 속의 말."}); },
+         {"event-on-wall"}},
+        {"a named place in a wall",
+         [](Json& g) { place(g, 10, 10)["name"] = "벽방"; },
+         {"place-on-wall"}},
+        {"the start in a wall with no way out",
+         [](Json& g) {
+             g["hero"]["start"] = Json::array({20, 20});
+         },
+         {"start-on-wall", "unreachable-place", "unreachable-place", "unreachable-event",
+          "unreachable-event", "unreachable-event", "clear-unreachable"}},
         {"an item nothing gives",
          [](Json& g) {
              g["items"].push_back({{"number", 56}, {"name", "은칼"}});
@@ -106,6 +132,37 @@ TEST(Check, EachDefectGivesItsFinding) {
         {"more money than the game gives",
          [](Json& g) { place(g, 1, 2)["need_money"] = 31; },
          {"money-never-enough"}},
+        // 20 to start, 10 once, 5 from the one bat, whose bread no shop takes.
+        {"an enemy's drop that cannot be sold gives no money",
+         [](Json& g) {
+             g["enemies"][0]["money"] = 5;
+             g["enemies"][0]["drop_item"] = 10;
+             place(g, 1, 2)["need_money"] = 36;
+         },
+         {"money-never-enough"}},
+        // The same bread sold where a shop lists it (the spring, the key now
+        // on the side path): 20, 5 from the bat and half of 5 for its bread.
+        {"a drop sold at a shop, just enough", [](Json& g) { bread_sold(g, 27); }, {}},
+        {"a drop sold at a shop, one short",
+         [](Json& g) { bread_sold(g, 28); },
+         {"money-never-enough", "unreachable-place", "unreachable-event", "clear-unreachable"}},
+        {"an event giving an item with no name",
+         [](Json& g) { place(g, 1, 2)["items_obtained"] = Json::array({33}); },
+         {"event-item-missing"}},
+        {"an enemy dropping an item with no name",
+         [](Json& g) { g["enemies"][0]["drop_item"] = 33; },
+         {"drop-item-missing"}},
+        {"a placement the enemy counts do not give",
+         [](Json& g) {
+             g["enemy_placements"].push_back(
+                 {{"index", 1}, {"kind", 0}, {"column", 1}, {"row", 2}});
+         },
+         {"placement-kind-mismatch"}},
+        {"a teleport onto an arrival event",
+         [](Json& g) {
+             place(g, 1, 2)["teleport"] = Json::array({2, 1});
+         },
+         {"teleport-skips-arrival"}},
         {"a teleport into a wall",
          [](Json& g) {
              place(g, 1, 2)["teleport"] = Json::array({20, 20});
@@ -152,7 +209,53 @@ TEST(Check, EachDefectGivesItsFinding) {
         c.defect(g);
         const auto image = build(g);
         EXPECT_EQ(kinds_of(*image), c.kinds) << c.name;
+        // Sentences, with the particle each word takes.
+        for (const tool::Finding& f : tool::check_game(*image))
+            for (const char* both : {"을(를)", "이(가)", "은(는)", "(으)로"})
+                EXPECT_EQ(f.problem.find(both), std::string::npos) << c.name << ": " << f.problem;
     }
+}
+
+// A cause comes before what it keeps out of reach, and those lines name it.
+TEST(Check, RootCausesComeFirstAndAreNamed) {
+    Json g = sound_game();
+    place(g, 3, 1)["need_switch"] = 9;
+    const auto found = tool::check_game(*build(g));
+    ASSERT_GE(found.size(), 3u);
+    EXPECT_EQ(found[0].kind, "switch-never-on");
+    EXPECT_EQ(found[0].problem, "조건에 필요한 스위치 9번을 켜는 사건도 적도 없습니다.");
+    for (size_t i = 1; i < found.size(); ++i) {
+        if (found[i].kind.rfind("unreachable-", 0) != 0) continue;
+        EXPECT_NE(found[i].problem.find("(3,1) 성문의 조건(스위치 9번)을 채울 수 없기 때문입니다."),
+                  std::string::npos)
+            << found[i].problem;
+    }
+
+    // Two conditions at once: each is named where it alone is the cause.
+    g = sound_game();
+    place(g, 3, 1)["need_money"] = 1000;
+    g["items"].push_back({{"number", 56}, {"name", "은칼"}});
+    place(g, 1, 2)["need_items"] = Json::array({56});
+    place(g, 1, 2)["blocks_passage"] = 1;
+    std::string text;
+    for (const tool::Finding& f : tool::check_game(*build(g)))
+        text += tool::format_finding(f) + "\n";
+    EXPECT_LT(text.find("money-never-enough"), text.find("unreachable-"));
+    EXPECT_LT(text.find("item-never-given"), text.find("unreachable-"));
+    EXPECT_NE(text.find("조건에 필요한 아이템 '은칼'을 주는"), std::string::npos) << text;
+    EXPECT_NE(text.find("조건에 필요한 돈 1000은 게임에서 모을 수 있는 돈 30보다"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find("unreachable-event\t(4,1)\t보물방\t시작 칸에서 이곳에 갈 수 없어 사건이 한 번도 "
+                  "일어나지 않습니다. (3,1) 성문의 조건(돈 1000)을 채울 수 없기 때문입니다."),
+        std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find("unreachable-event\t(1,2)\t뒷길\t시작 칸에서 이곳에 갈 수 없어 사건이 한 번도 "
+                  "일어나지 않습니다. (1,2) 뒷길의 조건(아이템 '은칼')을 채울 수 없기 때문입니다."),
+        std::string::npos)
+        << text;
 }
 
 // Defects the import refuses to write, made in the bytes.
