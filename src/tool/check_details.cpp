@@ -36,8 +36,8 @@ void check_teleports(Checker& c) {
         if (!target) {
             c.add("teleport-off-map", p,
                   cat({"순간이동할 곳 ",
-                       with_particle(
-                           cell_text(r.teleport_column - 100, r.teleport_row - 100), SUBJECT),
+                       with_particle(cell_text(r.teleport_column - 100, r.teleport_row - 100),
+                                     SUBJECT),
                        " 지도 밖이라 순간이동이 일어나지 않습니다."}),
                   "가로와 세로를 1-20 안에서 고르십시오.");
             continue;
@@ -127,8 +127,8 @@ void check_enemies(Checker& c) {
         if (!data::enemy_exists(d, k) || !item || data::item_exists(d, *item)) continue;
         c.add("drop-item-missing", -1,
               cat({"종류 ", number(k), "의 적 ",
-                   with_particle("'" + utf8(data::enemy_name(d, k)) + "'", SUBJECT),
-                   " 떨어뜨리는 ", with_particle(item_label(*item), TOPIC),
+                   with_particle("'" + utf8(data::enemy_name(d, k)) + "'", SUBJECT), " 떨어뜨리는 ",
+                   with_particle(item_label(*item), TOPIC),
                    " 이름이 없어 무엇인지 보이지 않습니다."}),
               "아이템을 만들거나 떨어뜨리는 아이템을 지우십시오.");
     }

@@ -17,7 +17,9 @@ char32_t last_sound(std::string_view w) {
         }
         // Hangul syllables are three UTF-8 bytes.
         if (w.size() >= 3 && (static_cast<unsigned char>(w[w.size() - 3]) & 0xF0) == 0xE0) {
-            const auto b = [&](size_t i) { return static_cast<unsigned char>(w[w.size() - 3 + i]); };
+            const auto b = [&](size_t i) {
+                return static_cast<unsigned char>(w[w.size() - 3 + i]);
+            };
             return static_cast<char32_t>(((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) |
                                          (b(2) & 0x3F));
         }
@@ -30,7 +32,7 @@ Ending ending_of(std::string_view word) {
     const char32_t c = last_sound(word);
     if (c >= 0xAC00 && c <= 0xD7A3) {
         const int final_consonant = static_cast<int>(c - 0xAC00) % 28;
-        return final_consonant == 0 ? Ending::vowel
+        return final_consonant == 0   ? Ending::vowel
                : final_consonant == 8 ? Ending::rieul // ㄹ
                                       : Ending::consonant;
     }
@@ -39,15 +41,19 @@ Ending ending_of(std::string_view word) {
     switch (c) {
     case '1':
     case '7':
-    case '8': return Ending::rieul;
+    case '8':
+        return Ending::rieul;
     case '0':
     case '3':
-    case '6': return Ending::consonant;
+    case '6':
+        return Ending::consonant;
     case '2':
     case '4':
     case '5':
-    case '9': return Ending::vowel;
-    default: return Ending::unknown;
+    case '9':
+        return Ending::vowel;
+    default:
+        return Ending::unknown;
     }
 }
 
