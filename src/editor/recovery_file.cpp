@@ -15,6 +15,7 @@
 #include "editor/editor_state.h"
 #include "editor/reset_state.h"
 #include "platform/files/dos_files.h"
+#include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 
@@ -115,17 +116,28 @@ std::string set_recovery_aside() {
     });
 }
 
-bool load_recovery_file() {
+std::unique_ptr<data::DataImage> read_recovery_file() {
     const std::string pending = pending_recovery_file();
     std::FILE* f = pending.empty() ? nullptr : platform::open_file(pending.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return nullptr;
     std::unique_ptr<data::DataImage> image(new (std::nothrow) data::DataImage{});
     const bool whole = image && std::fread(image.get(), sizeof *image, 1, f) == 1;
     std::fclose(f);
-    if (!whole) return false; // a recovery file is always written whole
+    if (!whole) return nullptr; // a recovery file is always written whole
+    return image;
+}
+
+bool load_recovery_file() {
+    const auto image = read_recovery_file();
+    if (!image) return false;
     data::data_image = *image;
     data::load_definitions();
     return true;
+}
+
+std::string recovery_file_written() {
+    const std::string pending = pending_recovery_file();
+    return pending.empty() ? "" : platform::os::written_local_time(pending);
 }
 
 void continue_from_recovery_file(const std::string& name) {
@@ -134,8 +146,7 @@ void continue_from_recovery_file(const std::string& name) {
 
 void remove_continued_recovery_file() {
     if (g_continued.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove(g_continued, ec);
+    platform::os::remove_file(g_continued);
     g_continued.clear();
 }
 

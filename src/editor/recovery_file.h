@@ -14,7 +14,10 @@
 // aside (renamed to a free .Rnn, so it is kept but no longer offered).
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "data/data_image.h"
 
 namespace editor {
 
@@ -42,9 +45,15 @@ std::string pending_recovery_file();
 // Renames the waiting recovery file to a free .Rnn name and returns that
 // name ("" when it could not be moved).
 std::string set_recovery_aside();
+// The waiting recovery file as a data image; null when it cannot be read
+// whole.
+std::unique_ptr<data::DataImage> read_recovery_file();
 // The waiting recovery file into the data image and the definitions; false
 // (memory as it was) when it cannot be read.
 bool load_recovery_file();
+// When the waiting recovery file was written, "YYYY-MM-DD HH:MM" in local
+// time; empty when not known.
+std::string recovery_file_written();
 
 // The recovery file the work in memory was continued from (set aside under
 // `name`): it holds that work until it is saved, and is then removed.

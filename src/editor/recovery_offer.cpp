@@ -8,6 +8,8 @@
 #include "common/johab.h"
 #include "console/text_window.h"
 #include "data/data_file.h"
+#include "data/globals.h"
+#include "data/image_differences.h"
 #include "editor/editor_state.h"
 #include "editor/file_notice.h"
 #include "editor/recovery_file.h"
@@ -80,12 +82,44 @@ bool check_working_folder() {
     return false;
 }
 
+std::string when_written_text(const std::string& written) {
+    return common::utf8_to_johab(written + " 에 남긴 작업");
+}
+
+std::string differences_text(const data::ImageDifferences& d) {
+    if (d == data::ImageDifferences{}) return common::utf8_to_johab("데이터 파일과 같음");
+    const std::string counts = "장소 " + std::to_string(d.places) + "  아이템 " +
+                               std::to_string(d.items) + "  적 " + std::to_string(d.enemies) +
+                               "  그림 " + std::to_string(d.pictures);
+    return common::utf8_to_johab(counts + (d.other ? "  그 밖" : ""));
+}
+
+namespace {
+
+// A Johab line centred on the 80 cells of the screen (a cell per byte).
+void put_centred(int row, const std::string& text) {
+    console::put_text_cell(41 - static_cast<int>(text.size()) / 2, row, text.c_str());
+}
+
+// The question, when the file was written and what it changes against the
+// data file as loaded (a file that cannot be read whole shows neither).
+void show_recovery_question() {
+    widgets::save_and_set_colours(15, 4);
+    widgets::draw_panel(144, 312, 496, 424, 4);
+    console::put_text_cell(26, 21, QUESTION_TEXT);
+    if (const auto image = read_recovery_file()) {
+        const std::string written = recovery_file_written();
+        if (!written.empty()) put_centred(22, when_written_text(written));
+        put_centred(23, differences_text(data::count_differences(*image, data::data_image)));
+    }
+    widgets::restore_colours();
+}
+
+} // namespace
+
 void offer_recovery() {
     if (pending_recovery_file().empty()) return;
-    widgets::save_and_set_colours(15, 4);
-    widgets::draw_panel(176, 344, 464, 424, 4);
-    console::put_text_cell(26, 23, QUESTION_TEXT);
-    widgets::restore_colours();
+    show_recovery_question();
     const int8_t answer = widgets::scrolling_list(31, 25, 14, 4, 4, 14, 1, 2, RECOVERY_ANSWERS);
     if (answer == CONTINUE) {
         if (load_recovery_file()) {

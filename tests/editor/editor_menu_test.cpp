@@ -8,6 +8,7 @@
 #include "editor/editor_menu.h"
 #include "editor/file_notice.h"
 #include "editor/recovery_file.h"
+#include "editor/recovery_offer.h"
 #include "editor/run_editor.h"
 #include "editor_fixture.h"
 #include "platform/files/file_faults.h"
@@ -193,6 +194,20 @@ TEST(RecoveryNotice, NamesTheFileThatKeptTheWorkCutToFitTheNotice) {
         editor::recovery_notice(false, "/h/.local/state/glimmore/my-long-games-1a2b3c4d.REC");
     EXPECT_EQ(utf8(long_name), "..mes-1a2b3c4d.REC 에도 남기지 못했슴");
     EXPECT_LE(editor::recovery_notice(true, "/s/" + std::string(60, 'x') + ".REC").size(), 40u);
+}
+
+TEST(RecoveryOffer, SaysWhatTheFileChangesByKindWithinItsPanel) {
+    const auto utf8 = [](const std::string& johab) {
+        return common::johab_to_utf8(johab.data(), johab.size());
+    };
+    EXPECT_EQ(utf8(editor::differences_text({})), "데이터 파일과 같음");
+    EXPECT_EQ(utf8(editor::differences_text({3, 1, 0, 2, false})),
+              "장소 3  아이템 1  적 0  그림 2");
+    // Everything changed: the longest line still fits the panel's 44 cells.
+    const std::string most = editor::differences_text({400, 60, 30, 60, true});
+    EXPECT_EQ(utf8(most), "장소 400  아이템 60  적 30  그림 60  그 밖");
+    EXPECT_LE(most.size(), 42u);
+    EXPECT_EQ(utf8(editor::when_written_text("2027-01-04 22:50")), "2027-01-04 22:50 에 남긴 작업");
 }
 
 // Closing the window in make mode unwinds out of it with make mode still

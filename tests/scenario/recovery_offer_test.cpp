@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <string_view>
 
 #include "common/johab.h"
@@ -53,7 +54,12 @@ class RecoveryOffer : public ::testing::Test {
 TEST_F(RecoveryOffer, ContinuingMakesTheRecoveredWorkTheWorkToSave) {
     ProgramRun r = run_headless(MAKE + "<Enter>" + SAVE_AND_LEAVE, {"--transcript", "t.txt"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(read_file("t.txt").find(utf8(editor::RECOVERY_QUESTION)), std::string::npos);
+    const std::string t = read_file("t.txt");
+    EXPECT_NE(t.find(utf8(editor::RECOVERY_QUESTION)), std::string::npos);
+    // When it was written, and what it changes: only a command word.
+    EXPECT_TRUE(std::regex_search(t, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d 에 남긴 작업")))
+        << t;
+    EXPECT_NE(t.find("장소 0  아이템 0  적 0  그림 0  그 밖"), std::string::npos) << t;
     EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "1");
     // Its work saved, the file is gone, and nothing is offered again.
     EXPECT_FALSE(std::filesystem::exists("GLIMMORE.REC"));

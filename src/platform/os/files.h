@@ -74,6 +74,10 @@ bool rename_no_replace(const std::string& from, const std::string& to);
 
 bool remove_file(const std::string& path);
 
+// When the file was last written, in local time as "YYYY-MM-DD HH:MM";
+// empty when the system cannot say.
+std::string written_local_time(const std::string& path);
+
 // Whether a file could be written: 0 when the existing file `path` opens
 // for writing (or there is none), else errno.
 int open_for_writing_error(const std::string& path);

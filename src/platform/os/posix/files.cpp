@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 namespace platform::os {
 
@@ -132,6 +133,15 @@ bool replace_file(const std::string& from, const std::string& to) {
 
 bool remove_file(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
+}
+
+std::string written_local_time(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "";
+    struct tm local {};
+    if (!::localtime_r(&st.st_mtime, &local)) return "";
+    char text[32];
+    return std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) ? text : "";
 }
 
 int open_for_writing_error(const std::string& path) {
