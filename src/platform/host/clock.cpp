@@ -23,8 +23,8 @@ TickSchedule g_ticks;
 // instead of racing through the missed ticks.
 constexpr uint64_t MAX_CATCH_UP_US = 100000;
 
-// Virtual time that one clock read takes in a headless run.
-constexpr uint64_t CLOCK_READ_US = 100;
+// A delay sleeps in steps of at most this, fetching host events between.
+constexpr uint64_t DELAY_STEP_US = 4000;
 
 } // namespace
 
@@ -43,23 +43,17 @@ uint64_t elapsed_ms() {
 int32_t clock_ticks() {
     detail::clock_read();
     host_pump();
-    // Headless, a loop that waits for the clock alone must still see it move.
-    if (detail::headless()) detail::advance_virtual_us(CLOCK_READ_US);
+    detail::clock_ticks_read();
     return static_cast<int32_t>(static_cast<double>(detail::now_us()) * CLOCK_TICKS_PER_SECOND /
                                 1e6);
 }
 
 void delay_ms(uint32_t ms) {
-    uint64_t until = detail::now_us() + uint64_t{ms} * 1000;
-    if (detail::headless()) {
-        detail::advance_virtual_us(uint64_t{ms} * 1000);
+    const uint64_t until = detail::now_us() + uint64_t{ms} * 1000;
+    while (detail::now_us() < until) {
         host_pump();
-    } else {
-        while (detail::now_us() < until) {
-            host_pump();
-            uint64_t left = until - detail::now_us();
-            if (left > 0) host_sleep_us(left > 4000 ? 4000 : left);
-        }
+        const uint64_t left = until - detail::now_us();
+        if (left > 0) detail::sleep_us(left > DELAY_STEP_US ? DELAY_STEP_US : left);
     }
     detail::delay_ran();
 }
@@ -78,14 +72,9 @@ void wait_next_tick() {
     uint64_t now = detail::now_us();
     if (g_ticks.next_us == 0 || now > g_ticks.next_us + MAX_CATCH_UP_US) g_ticks.next_us = now;
     g_ticks.next_us += period;
-    if (detail::headless()) {
-        if (g_ticks.next_us > now) detail::advance_virtual_us(g_ticks.next_us - now);
-        host_pump();
-    } else {
-        host_pump();
-        now = detail::now_us();
-        if (now < g_ticks.next_us) host_sleep_us(g_ticks.next_us - now);
-    }
+    host_pump();
+    now = detail::now_us();
+    if (now < g_ticks.next_us) detail::sleep_us(g_ticks.next_us - now);
     // The keyboard test that follows may wait for a key until the next tick.
     detail::tick_taken(g_ticks.next_us + period);
 }

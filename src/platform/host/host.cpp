@@ -2,16 +2,13 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "platform/files/sample_game.h"
+#include "platform/host/backend.h"
 #include "platform/host/clock.h"
 #include "platform/host/host_internal.h"
 #include "platform/host/key_script.h"
@@ -21,195 +18,37 @@
 #include "platform/host/surface.h"
 #include "platform/host/termination.h"
 #include "platform/host/transcript_file.h"
-#include "platform/host/window.h"
 
 namespace platform {
 
 namespace {
 
-// Keys from the script enter the buffer no faster than this.
-constexpr uint64_t SCRIPT_KEY_GAP_US = 50000;
-// A poll that found no key advances virtual time by this much.
-constexpr uint64_t EMPTY_POLL_US = 1000;
-// At most one look at the screen for changes, and one present, per
-// display frame.
-constexpr uint64_t FRAME_US = 1000000 / 60;
-// Host events are fetched when a wait ended on one, and otherwise at most
-// this often (each poll asks). A wait that ran out without input has just
-// seen the connection empty, which counts as a fetch; SDL's own timed work
-// in its fetch still gets one at least every UPKEEP_PUMP_US.
-constexpr uint64_t PUMP_GAP_US = 4000;
-constexpr uint64_t UPKEEP_PUMP_US = 100000;
-// The play loop's waits in the window end on this grid (see pacing.h): one
-// display frame, as often as a picture may be shown.
-constexpr uint64_t WAKE_GRID_US = FRAME_US;
-// A menu's wait for a host event is never shorter than this.
-constexpr uint64_t MIN_MENU_WAIT_US = 1000;
+using backend::Backend;
 
 struct Host {
     HostOptions options;
+    // What the host runs on (see backend.h), chosen when it starts.
+    const Backend* backend = &backend::window_backend();
     bool started = false;
-    bool window_open = false;
-    bool graphics_shown = false;
-    uint64_t virtual_us = 0;
-    uint64_t last_look_us = 0; // when the screen was last compared with the window
-    uint64_t last_pump_us = 0;
-    uint64_t seen_empty_us = 0; // a wait last ran out with no input then
-    bool pump_now = false;      // a wait ended: fetch the events it woke for
-    bool key_since_present = false;
-    uint32_t presented_generation = ~0u;
     pacing::Pacing pacing;
-    std::vector<ScriptEvent> script;
-    size_t script_pos = 0;
-    uint64_t last_key_us = 0;
-    bool have_last_key = false;
-    bool waiting_started = false;
-    uint64_t wait_until_us = 0;
     int empty_polls = 0;
     bool clock_read = true; // the clock was read since the last empty keyboard test
     FILE* sound_log = nullptr;
     unsigned tone_hz = 0;
     bool finished = false;
-    void (*script_ended)() = nullptr;
     bool quit_requested = false;
     bool quit_by_close = false; // the window's close (or <close>), not the script's end
-    uint64_t title_checked_us = 0;
-    uint64_t ticks = 0; // play-loop ticks taken
+    uint64_t ticks = 0;         // play-loop ticks taken
     void (*tone_observer)(unsigned hz) = nullptr;
 };
 
-TitleInfo (*g_title_source)() = nullptr;
-// How often the title's source is asked again.
-constexpr uint64_t TITLE_CHECK_US = 100000;
-
 Host g_host;
 int g_quit_deferrals = 0;
-// What the window shows now. Kept apart from the host state, which starts
-// afresh with every run: a headless run never touches it, and clearing it
-// only after a window has used it saves two screen copies per start.
-Surface g_shown{};
-bool g_shown_used = false;
 
-void forget_shown() {
-    if (!g_shown_used) return;
-    g_shown = Surface{};
-    g_shown_used = false;
-}
-
-// A close or the end of the script: recorded, and thrown unless deferred.
-void quit_seen(bool window_close) {
-    g_host.quit_requested = true;
-    g_host.quit_by_close = window_close;
-    if (g_quit_deferrals == 0) throw QuitRequested{window_close};
-}
-
-bool read_script(const std::string& file, std::string& text) {
-    if (file == "-") {
-        std::ostringstream ss;
-        ss << std::cin.rdbuf();
-        text = ss.str();
-        return true;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
-}
-
-void write_shot(const std::string& file) {
-    if (!write_screenshot_png(file.c_str(), screen()))
-        std::fprintf(stderr, "glimmore: cannot write screenshot %s\n", file.c_str());
-}
-
-// The program is waiting for a key when it reads with a wait, or when it
-// tests again right after a test that found nothing. A single test, as a
-// flush of the buffer makes, never lets a script key in.
-void feed_script(bool blocking) {
-    Host& h = g_host;
-    bool waiting = blocking || h.empty_polls > 0;
-    while (waiting && key_buffer_size() == 0) {
-        if (h.script_pos >= h.script.size()) {
-            if (h.script_ended) h.script_ended(); // a test's handler may throw its own type
-            quit_seen(false);
-            return;
-        }
-        const ScriptEvent& e = h.script[h.script_pos];
-        if (e.kind == ScriptEvent::Kind::shot) {
-            write_shot(e.file);
-            ++h.script_pos;
-            continue;
-        }
-        if (e.kind == ScriptEvent::Kind::wait) {
-            if (!h.waiting_started) {
-                h.waiting_started = true;
-                h.wait_until_us = h.virtual_us + uint64_t{e.wait_ms} * 1000;
-            }
-            if (h.virtual_us < h.wait_until_us) {
-                if (!blocking) return;
-                h.virtual_us = h.wait_until_us;
-            }
-            h.waiting_started = false;
-            ++h.script_pos;
-            continue;
-        }
-        uint64_t due = h.have_last_key ? h.last_key_us + SCRIPT_KEY_GAP_US : 0;
-        if (h.virtual_us < due) {
-            if (!blocking) return;
-            h.virtual_us = due;
-        }
-        if (e.kind == ScriptEvent::Kind::close) {
-            // As the window's close button: comes when a key would.
-            h.last_key_us = h.virtual_us;
-            h.have_last_key = true;
-            ++h.script_pos;
-            quit_seen(true);
-            return;
-        }
-        push_key(e.key);
-        h.last_key_us = h.virtual_us;
-        h.have_last_key = true;
-        ++h.script_pos;
-        return;
-    }
-}
-
-// Only rows that really changed are presented: redrawing the same pixels
-// (a status panel refreshed every tick) marks the surface changed, and a
-// small change should not cost a whole frame.
-void present_if_due(bool force) {
-    Host& h = g_host;
-    if (!h.window_open || !h.graphics_shown) return;
-    if (!force && h.presented_generation == screen_generation()) return;
-    uint64_t now = window::now_us();
-    // What a key changed is shown at once, not at the next frame.
-    if (!force && !h.key_since_present && !pacing::frame_due(now, h.last_look_us, FRAME_US)) return;
-    h.key_since_present = false;
-    h.last_look_us = now;
-    h.presented_generation = screen_generation();
-    const Surface& s = screen();
-    int first = 0, end = SCREEN_HEIGHT;
-    if (!force) {
-        while (first < end &&
-               std::memcmp(g_shown.pixels[first], s.pixels[first], SCREEN_WIDTH) == 0)
-            ++first;
-        while (end > first &&
-               std::memcmp(g_shown.pixels[end - 1], s.pixels[end - 1], SCREEN_WIDTH) == 0)
-            --end;
-        if (first == end) return;
-    }
-    g_shown_used = true;
-    std::memcpy(g_shown.pixels[first], s.pixels[first], size_t(end - first) * SCREEN_WIDTH);
-    window::present_rows(g_shown, first, end);
-}
-
-// When the next present is due, if a change waits to be shown (else 0).
-uint64_t present_due_us() {
-    const Host& h = g_host;
-    if (!h.window_open || !h.graphics_shown || h.presented_generation == screen_generation())
-        return 0;
-    return pacing::next_frame_us(h.last_look_us, FRAME_US);
+// Both backends as at program load.
+void forget_backends() {
+    backend::window_backend().forget();
+    backend::headless_backend().forget();
 }
 
 // Files named on the command line are the user's, taken from the folder
@@ -245,7 +84,7 @@ bool enter_folder(const std::string& dir) {
 HostStart open_host(const HostOptions& given) {
     Host& h = g_host;
     h = Host{};
-    forget_shown();
+    forget_backends();
     HostOptions options = given;
     anchor_to_start_folder(options);
     h.options = options;
@@ -270,22 +109,8 @@ HostStart open_host(const HostOptions& given) {
         std::fflush(stdout);
         folder_note = "게임 폴더: " + here;
     }
-    if (options.headless) {
-        std::string text;
-        if (!read_script(options.keys_file, text)) {
-            std::fprintf(stderr, "glimmore: cannot read key script %s: %s\n",
-                         given.keys_file.c_str(), std::strerror(errno));
-            return HostStart::usage_error;
-        }
-        ScriptParse p = parse_key_script(text);
-        if (!p.bad_token.empty()) {
-            std::fprintf(stderr, "glimmore: %s:%d:%d: bad token in key script: %s\n",
-                         given.keys_file.c_str(), p.line, p.column,
-                         describe_token(p.bad_token).c_str());
-            return HostStart::script_error;
-        }
-        h.script = std::move(p.events);
-    }
+    h.backend = options.headless ? &backend::headless_backend() : &backend::window_backend();
+    if (HostStart r = h.backend->load(options, given.keys_file); r != HostStart::ok) return r;
     if (!options.transcript_file.empty() && !open_transcript(options.transcript_file.c_str())) {
         std::fprintf(stderr, "glimmore: cannot write transcript %s: %s\n",
                      given.transcript_file.c_str(), std::strerror(errno));
@@ -299,60 +124,50 @@ HostStart open_host(const HostOptions& given) {
             return HostStart::usage_error;
         }
     }
-    if (!options.headless) {
-        if (!window::open(options.scale, options.fullscreen)) return HostStart::device_error;
-        h.window_open = true;
-        h.pacing.wake_grid_us = WAKE_GRID_US;
-        if (!folder_note.empty()) window::show_note(folder_note, 15);
-    }
-    return HostStart::ok;
+    return h.backend->open(options, folder_note, h.pacing);
 }
 
 } // namespace
 
 namespace detail {
 
-bool headless() {
-    return g_host.options.headless;
-}
 uint64_t now_us() {
-    return headless() ? g_host.virtual_us : window::now_us();
+    return g_host.backend->now_us();
 }
-void advance_virtual_us(uint64_t us) {
-    g_host.virtual_us += us;
+void sleep_us(uint64_t us) {
+    g_host.backend->sleep_us(us);
 }
-uint8_t live_held_bits() {
-    return g_host.window_open ? window::held_bits() : 0;
+void clock_ticks_read() {
+    g_host.backend->clock_ticks_read();
+}
+uint8_t held_bits(uint8_t of_last_key) {
+    return g_host.backend->held_bits(of_last_key);
+}
+
+// A close or the end of the script: recorded, and thrown unless deferred.
+void quit_seen(bool window_close) {
+    g_host.quit_requested = true;
+    g_host.quit_by_close = window_close;
+    if (g_quit_deferrals == 0) throw QuitRequested{window_close};
+}
+
+void write_shot(const std::string& file) {
+    if (!write_screenshot_png(file.c_str(), screen()))
+        std::fprintf(stderr, "glimmore: cannot write screenshot %s\n", file.c_str());
 }
 
 void poll_keyboard(bool blocking) {
-    if (blocking) pacing::tick_left(g_host.pacing);
+    Host& h = g_host;
+    if (blocking) pacing::tick_left(h.pacing);
     host_pump();
-    if (headless()) feed_script(blocking);
-    if (blocking && g_host.quit_requested) throw QuitRequested{g_host.quit_by_close};
+    h.backend->poll(blocking, blocking || h.empty_polls > 0);
+    if (blocking && h.quit_requested) throw QuitRequested{h.quit_by_close};
 }
 
 void idle_after_empty_poll() {
     Host& h = g_host;
     ++h.empty_polls;
-    if (h.options.headless) {
-        // Virtual time moves as the window's real time would, at most by
-        // one poll's worth.
-        h.virtual_us += pacing::empty_test_wait_us(h.pacing, h.virtual_us, EMPTY_POLL_US);
-        return;
-    }
-    if (!h.window_open) return;
-    present_if_due(false);
-    const uint64_t now = window::now_us();
-    const bool watched = h.clock_read;
-    h.clock_read = false;
-    const uint64_t menu = pacing::menu_wait_us(now, present_due_us(), MIN_MENU_WAIT_US, watched);
-    const uint64_t wait = pacing::empty_test_wait_us(h.pacing, now, menu);
-    if (wait == 0) return;
-    if (window::wait_for_event_us(wait))
-        h.pump_now = true;
-    else
-        h.seen_empty_us = window::now_us();
+    h.backend->idle(h.pacing, h.clock_read);
 }
 
 void tick_taken(uint64_t next_tick_us) {
@@ -366,7 +181,7 @@ uint64_t ticks_taken() {
 
 void key_taken() {
     g_host.empty_polls = 0;
-    g_host.key_since_present = true;
+    g_host.backend->key_taken();
     pacing::tick_left(g_host.pacing);
 }
 void delay_ran() {
@@ -390,7 +205,7 @@ void host_tone(unsigned hz) {
             std::fprintf(h.sound_log, "%llu off\n",
                          static_cast<unsigned long long>(now_us() / 1000));
     }
-    if (h.window_open) window::tone(hz);
+    h.backend->tone(hz);
 }
 
 } // namespace detail
@@ -402,7 +217,7 @@ HostStart host_start(const HostOptions& options) {
         close_transcript();
         if (g_host.sound_log) std::fclose(g_host.sound_log);
         g_host = Host{};
-        forget_shown();
+        forget_backends();
         return r;
     }
     g_host.started = true;
@@ -415,22 +230,20 @@ bool start_test_script(std::string_view keys, void (*on_end)()) {
     Host& h = g_host;
     h.options = HostOptions{};
     h.options.headless = true;
-    h.script = std::move(p.events);
-    h.script_pos = 0;
-    h.have_last_key = false;
-    h.waiting_started = false;
+    h.backend = &backend::headless_backend();
+    backend::play_test_script(std::move(p.events), on_end);
     h.empty_polls = 0;
-    h.script_ended = on_end;
     h.quit_requested = false;
     clear_key_buffer();
     return true;
 }
 
 void stop_test_script() {
-    g_host.options = HostOptions{};
-    g_host.script.clear();
-    g_host.script_ended = nullptr;
-    g_host.quit_requested = false;
+    Host& h = g_host;
+    h.options = HostOptions{};
+    h.backend = &backend::window_backend();
+    backend::play_test_script({}, nullptr);
+    h.quit_requested = false;
     clear_key_buffer();
 }
 
@@ -438,47 +251,17 @@ void set_tone_observer(void (*observer)(unsigned hz)) {
     g_host.tone_observer = observer;
 }
 
-bool host_is_headless() {
-    return g_host.options.headless;
-}
-
 void host_pump() {
-    Host& h = g_host;
-    if (take_termination_request() != 0) quit_seen(false);
-    if (!h.window_open) return;
-    const uint64_t now = window::now_us();
-    const uint64_t fetched_us = std::max(h.last_pump_us, h.seen_empty_us);
-    if (h.pump_now || now - fetched_us >= PUMP_GAP_US || now - h.last_pump_us >= UPKEEP_PUMP_US) {
-        h.pump_now = false;
-        h.last_pump_us = now;
-        if (!window::pump()) quit_seen(true);
-        if (g_title_source && now - h.title_checked_us >= TITLE_CHECK_US) {
-            h.title_checked_us = now;
-            window::set_title_info(g_title_source());
-        }
-    }
-    present_if_due(false);
-}
-
-void set_title_source(TitleInfo (*source)()) {
-    g_title_source = source;
-}
-
-void host_sleep_us(uint64_t us) {
-    if (g_host.window_open) window::sleep_us(us);
+    if (take_termination_request() != 0) detail::quit_seen(false);
+    g_host.backend->pump();
 }
 
 void host_text_mode() {
-    g_host.graphics_shown = false;
-    if (g_host.window_open) window::show(false);
+    g_host.backend->show_graphics(false);
 }
 
 void host_graphics_mode() {
-    g_host.graphics_shown = true;
-    if (g_host.window_open) {
-        window::show(true);
-        present_if_due(true);
-    }
+    g_host.backend->show_graphics(true);
 }
 
 void host_finish() {
@@ -486,12 +269,11 @@ void host_finish() {
     if (h.finished || !h.started) return;
     h.finished = true;
     detail::host_tone(0);
-    if (!h.options.screenshot_file.empty()) write_shot(h.options.screenshot_file);
+    if (!h.options.screenshot_file.empty()) detail::write_shot(h.options.screenshot_file);
     close_transcript();
     if (h.sound_log) std::fclose(h.sound_log);
     h.sound_log = nullptr;
-    if (h.window_open) window::close();
-    h.window_open = false;
+    h.backend->close();
 }
 
 bool quit_requested() {
@@ -515,10 +297,11 @@ namespace detail {
 void reset_host() {
     Host& h = g_host;
     if (h.sound_log) std::fclose(h.sound_log);
-    if (h.window_open) window::close();
+    backend::window_backend().close();
+    backend::headless_backend().close();
     h = Host{};
-    forget_shown();
-    g_title_source = nullptr;
+    forget_backends();
+    set_title_source(nullptr);
 }
 } // namespace detail
 

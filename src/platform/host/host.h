@@ -31,7 +31,6 @@ enum class HostStart { ok, usage_error, script_error, device_error };
 // Opens the window (or prepares the headless run), enters the working folder
 // and reads the key script. On failure a message is written to stderr.
 HostStart host_start(const HostOptions& options);
-bool host_is_headless();
 
 // For tests in one process: from now on keys come from this key script on
 // virtual time, exactly as in a headless run (no window, no files). When the
@@ -62,9 +61,6 @@ void host_finish();
 // The window title shows what this returns (the game's title and the input
 // mode); it is asked again a few times a second.
 void set_title_source(TitleInfo (*source)());
-
-// Sleeps for real in the window; nothing headless.
-void host_sleep_us(uint64_t us);
 
 // Tick rate and seed of the options (also set by host_start).
 void configure_clock(int tick_rate, bool has_seed, uint32_t seed);

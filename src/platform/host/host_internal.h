@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform::detail {
 
@@ -25,12 +26,20 @@ void delay_ran();
 // clock's next tick.
 void clock_read();
 
-bool headless();
-uint64_t now_us(); // virtual when headless, monotonic otherwise
-void advance_virtual_us(uint64_t us);
+// The backend's clock: virtual when headless, monotonic otherwise.
+uint64_t now_us();
+// Lets `us` pass on that clock (a sleep, or the virtual clock moved on).
+void sleep_us(uint64_t us);
+// The program read the clock's ticks (headless, that takes virtual time).
+void clock_ticks_read();
+// Shift/Ctrl/Alt bits held now, given those of the key taken last.
+uint8_t held_bits(uint8_t of_last_key);
 
-// Live Shift/Ctrl/Alt bits held on the host keyboard (window mode only).
-uint8_t live_held_bits();
+// A close or the end of the key script: recorded, and QuitRequested thrown
+// unless a QuitDeferral is held.
+void quit_seen(bool window_close);
+// The screen as a PNG file; a failure is said on stderr.
+void write_shot(const std::string& file);
 
 // Speaker tone for the presenter (0: silence).
 void host_tone(unsigned hz);

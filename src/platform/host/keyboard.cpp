@@ -95,10 +95,12 @@ uint16_t bios_key_read() {
 uint8_t bios_shift_flags() {
     detail::poll_keyboard(false);
     // The held bits go with the key: those of the key waiting, else of the
-    // key taken last, so a scripted or queued key keeps its Shift.
-    // In the window the host keyboard's live state stands in for the latter.
-    uint8_t held = g_buf.count > 0 ? front().held : (detail::headless() ? g_buf.last_held : 0);
-    return static_cast<uint8_t>(g_buf.toggles | held | detail::live_held_bits());
+    // key taken last, so a scripted or queued key keeps its Shift. The
+    // backend adds what it knows besides (a window, its keyboard's live
+    // state, which stands in for the key taken last).
+    const uint8_t waiting = g_buf.count > 0 ? front().held : 0;
+    const uint8_t of_last_key = g_buf.count > 0 ? 0 : g_buf.last_held;
+    return static_cast<uint8_t>(g_buf.toggles | waiting | detail::held_bits(of_last_key));
 }
 
 bool console_kbhit() {
