@@ -28,13 +28,7 @@ std::string tool_page(const std::string& version) {
         s += ".SS \"" + roff_text(std::string(c.name) + " " + c.usage) + "\"\n";
         s += roff_text(std::string(c.summary) + ".") + "\n";
         if (c.details) s += platform::roff_paragraphs(c.details);
-        for (const tool::Option& o : c.options) {
-            s += ".TP\n";
-            if (o.short_name) s += "\\fB\\-" + std::string(1, o.short_name) + "\\fR, ";
-            s += "\\fB\\-\\-" + roff_text(o.name) + "\\fR";
-            if (o.argument) s += " \\fI" + roff_text(o.argument) + "\\fR";
-            s += "\n" + roff_text(o.help) + "\n";
-        }
+        s += platform::man_options(platform::option_texts<tool::Invocation>(c.options));
     }
     s += ".SH EXIT STATUS\n" + roff_text(tool::EXIT_STATUS_TEXT) + "\n";
     s += ".SH SEE ALSO\n.BR glimmore (6)\n";

@@ -4,13 +4,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/os/command_line.h"
-
 namespace tool {
 
 namespace {
 
-const Option HELP_OPTION{"help", 'h', nullptr, "show this help"};
+const Option HELP_OPTION{"help", 'h', OptArg::none, "", "show this help"};
 
 const Command* find_command(const std::string& name) {
     for (const Command& c : commands())
@@ -21,7 +19,7 @@ const Command* find_command(const std::string& name) {
 std::string option_label(const Option& o) {
     std::string s = o.short_name ? std::string("-") + o.short_name + ", " : "    ";
     s += std::string("--") + o.name;
-    if (o.argument) s += std::string(" ") + o.argument;
+    if (o.arg != OptArg::none) s += std::string(" ") + o.metavar;
     return s;
 }
 
@@ -38,9 +36,8 @@ int usage_error(const std::string& message, const Command* command) {
 int run_command(const Command& command, int argc, char** argv) {
     std::vector<Option> all = command.options;
     all.push_back(HELP_OPTION);
-    std::vector<platform::os::CommandLineOption> words;
-    for (const Option& o : all) words.push_back({o.name, o.short_name, o.argument != nullptr});
-    const platform::os::CommandLineScan scan = platform::os::scan_command_line(argc, argv, words);
+    const platform::os::CommandLineScan scan =
+        platform::os::scan_command_line(argc, argv, platform::command_line_words<Invocation>(all));
 
     Invocation inv;
     for (const platform::os::CommandLineItem& item : scan.options) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/option_table.h"
+
 namespace tool {
 
 // Exit statuses of every command.
@@ -19,13 +21,6 @@ constexpr const char EXIT_STATUS_TEXT[] =
     "stopped (check) or no way to the clear was proven (walkthrough), 2 an error\n"
     "(nothing written).";
 
-struct Option {
-    const char* name;     // long name, without "--"
-    char short_name;      // 0 for none
-    const char* argument; // its placeholder, or nullptr for a flag
-    const char* help;
-};
-
 struct Invocation {
     std::map<std::string, std::string> options; // by long name; flags map to ""
     std::vector<std::string> operands;
@@ -36,6 +31,11 @@ struct Invocation {
         return it == options.end() ? fallback : it->second;
     }
 };
+
+// The program's option table type; a command's options have no handler of
+// their own: their values are kept by name for the command to read.
+using Option = platform::Option<Invocation>;
+using platform::OptArg;
 
 struct Command {
     const char* name;

@@ -42,27 +42,28 @@ Command export_command() {
             "file: stored bytes the fields do not show are kept in \"raw\" members.\n"
             "A short file reads as the program reads it (the rest zero), a long one up to\n"
             "192000 bytes.\n",
-            {{"output", 'o', "FILE", "write to FILE instead of standard output"}},
+            {{"output", 'o', OptArg::text, "FILE", "write to FILE instead of standard output"}},
             1,
             1,
             run_export};
 }
 
 Command import_command() {
-    return {"import",
-            "IN.json [-o GAME.dat]",
-            "Write a data file from JSON",
-            "Reads a game as export writes it, or as written by hand (anything left out\n"
-            "takes the value of a new data file). A mistake is reported with the JSON path\n"
-            "of the value (line and column for a syntax error) and nothing is written: bad\n"
-            "JSON, an unknown member, a text with no Johab form or too long for its field,\n"
-            "a number that does not fit its field. A number the editor would not allow but\n"
-            "that fits its field is a warning, and is written. The data file is replaced\n"
-            "whole, never half written. IN.json may be - for standard input.\n",
-            {{"output", 'o', "FILE", "the data file to write (default glimmore.dat)"}},
-            1,
-            1,
-            run_import};
+    return {
+        "import",
+        "IN.json [-o GAME.dat]",
+        "Write a data file from JSON",
+        "Reads a game as export writes it, or as written by hand (anything left out\n"
+        "takes the value of a new data file). A mistake is reported with the JSON path\n"
+        "of the value (line and column for a syntax error) and nothing is written: bad\n"
+        "JSON, an unknown member, a text with no Johab form or too long for its field,\n"
+        "a number that does not fit its field. A number the editor would not allow but\n"
+        "that fits its field is a warning, and is written. The data file is replaced\n"
+        "whole, never half written. IN.json may be - for standard input.\n",
+        {{"output", 'o', OptArg::text, "FILE", "the data file to write (default glimmore.dat)"}},
+        1,
+        1,
+        run_import};
 }
 
 } // namespace tool

@@ -107,7 +107,7 @@ Command pictures_command() {
             "30 x 30 PNG, each colour mapped to the nearest palette colour (a pixel more than\n"
             "half transparent to 0). A picture file that is missing keeps its picture;\n"
             "another size is an error naming the file, and then nothing is written.\n",
-            {{"import", 0, nullptr, "read DIR's pictures into GAME.dat"}},
+            {{"import", 0, OptArg::none, "", "read DIR's pictures into GAME.dat"}},
             2,
             2,
             run_pictures};

@@ -33,18 +33,19 @@ int run_save(const Invocation& inv) {
 } // namespace
 
 Command save_command() {
-    return {"save",
-            "FILE.SAV [-o OUT.json] | --import IN.json -o FILE.SAV",
-            "Write a save game as JSON, or back",
-            "The hero's numbers and position, the items held and equipped, the switches that\n"
-            "are on, the places whose once-only event is done, and every enemy instance\n"
-            "(columns and rows from 1, as in the game JSON). Importing the JSON gives the same\n"
-            "3178 bytes back; mistakes are reported as by import, and nothing is written.\n",
-            {{"import", 0, nullptr, "read JSON and write the save game"},
-             {"output", 'o', "FILE", "write to FILE (export: default standard output)"}},
-            1,
-            1,
-            run_save};
+    return {
+        "save",
+        "FILE.SAV [-o OUT.json] | --import IN.json -o FILE.SAV",
+        "Write a save game as JSON, or back",
+        "The hero's numbers and position, the items held and equipped, the switches that\n"
+        "are on, the places whose once-only event is done, and every enemy instance\n"
+        "(columns and rows from 1, as in the game JSON). Importing the JSON gives the same\n"
+        "3178 bytes back; mistakes are reported as by import, and nothing is written.\n",
+        {{"import", 0, OptArg::none, "", "read JSON and write the save game"},
+         {"output", 'o', OptArg::text, "FILE", "write to FILE (export: default standard output)"}},
+        1,
+        1,
+        run_save};
 }
 
 } // namespace tool

@@ -112,34 +112,35 @@ int run_walkthrough(const Invocation& inv) {
 } // namespace
 
 Command walkthrough_command() {
-    return {"walkthrough",
-            "GAME.dat [-o WALK.keys]",
-            "Find a shortest way to the clear and prove it by playing",
-            "Searches the states play can reach (cell, numbers, items held, switches,\n"
-            "events done, enemies down), each step made by the program's own play code,\n"
-            "for a shortest list of commands that reaches the clear: moves, uses, buying,\n"
-            "training, talking and fights. It goes around cells where an enemy picks\n"
-            "fights when the game allows, and fights an enemy that stands still when\n"
-            "beating it gives a switch, an item or money, if the hero wins at least half\n"
-            "of such fights with the numbers the plan has reached by then (the chance is\n"
-            "printed). Hunger is not planned for.\n\n"
-            "The commands are written as a key script for the headless mode (the game's\n"
-            "own words typed on the 2-beolsik layout), which glimmore (beside this tool,\n"
-            "or --program) then plays from the main menu; only a script that reaches\n"
-            "the ending screen is written, and the seed it was played with is reported.\n"
-            "A progress line shows on a terminal; the search stops at --max-states\n"
-            "(400000) or --max-seconds (60) and says which stopped it.\n\n"
-            "Exit status 0 with a proven walkthrough, 1 when there is none (no way to\n"
-            "the clear, a bound reached, or the play did not reach the ending), 2 on\n"
-            "errors.\n",
-            {{"output", 'o', "FILE", "the key script to write (default standard output)"},
-             {"max-states", 0, "N", "states the search may hold (default 400000)"},
-             {"max-seconds", 0, "S", "time the search may take (default 60)"},
-             {"tries", 0, "N", "seeds 1..N the play is tried with (default 5)"},
-             {"program", 0, "PATH", "the glimmore program to play with"}},
-            1,
-            1,
-            run_walkthrough};
+    return {
+        "walkthrough",
+        "GAME.dat [-o WALK.keys]",
+        "Find a shortest way to the clear and prove it by playing",
+        "Searches the states play can reach (cell, numbers, items held, switches,\n"
+        "events done, enemies down), each step made by the program's own play code,\n"
+        "for a shortest list of commands that reaches the clear: moves, uses, buying,\n"
+        "training, talking and fights. It goes around cells where an enemy picks\n"
+        "fights when the game allows, and fights an enemy that stands still when\n"
+        "beating it gives a switch, an item or money, if the hero wins at least half\n"
+        "of such fights with the numbers the plan has reached by then (the chance is\n"
+        "printed). Hunger is not planned for.\n\n"
+        "The commands are written as a key script for the headless mode (the game's\n"
+        "own words typed on the 2-beolsik layout), which glimmore (beside this tool,\n"
+        "or --program) then plays from the main menu; only a script that reaches\n"
+        "the ending screen is written, and the seed it was played with is reported.\n"
+        "A progress line shows on a terminal; the search stops at --max-states\n"
+        "(400000) or --max-seconds (60) and says which stopped it.\n\n"
+        "Exit status 0 with a proven walkthrough, 1 when there is none (no way to\n"
+        "the clear, a bound reached, or the play did not reach the ending), 2 on\n"
+        "errors.\n",
+        {{"output", 'o', OptArg::text, "FILE", "the key script to write (default standard output)"},
+         {"max-states", 0, OptArg::text, "N", "states the search may hold (default 400000)"},
+         {"max-seconds", 0, OptArg::text, "S", "time the search may take (default 60)"},
+         {"tries", 0, OptArg::text, "N", "seeds 1..N the play is tried with (default 5)"},
+         {"program", 0, OptArg::text, "PATH", "the glimmore program to play with"}},
+        1,
+        1,
+        run_walkthrough};
 }
 
 } // namespace tool

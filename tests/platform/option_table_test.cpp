@@ -8,10 +8,20 @@ using namespace platform;
 
 namespace {
 
-constexpr OptionSpec TABLE[] = {
+struct Demo {
+    int64_t level = 0;
+};
+
+constexpr Option<Demo> TABLE[] = {
     {"dir", 0, OptArg::text, "DIR", "work in DIR"},
     {"fast", 'f', OptArg::none, "", "go fast"},
-    {"level", 'l', OptArg::number, "N", "start at level N"},
+    {"level",
+     'l',
+     OptArg::number,
+     "N",
+     "start at level N",
+     [](Demo& d, const OptionValue& v, std::string&) { return d.level = v.number, true; },
+     {1, 4000000000}},
 };
 const ProgramDoc DOC = {"demo",
                         "6",
@@ -28,7 +38,9 @@ struct Argv {
         for (auto& s : words) ptrs.push_back(s.data());
         ptrs.push_back(nullptr);
     }
-    ArgParse parse() { return parse_args(static_cast<int>(words.size()), ptrs.data(), TABLE); }
+    ArgParse parse() {
+        return parse_args<Demo>(static_cast<int>(words.size()), ptrs.data(), TABLE);
+    }
 };
 
 TEST(OptionTable, ParsesLongShortAndAttachedValues) {
@@ -72,13 +84,58 @@ TEST(OptionTable, ErrorsNameTheWord) {
     }
 }
 
+// A number is whole, in its entry's range (wider than 32 bits where it
+// asks), and only then handed to the entry's handler.
+TEST(OptionTable, NumbersAreWholeAndInTheirEntrysRange) {
+    const struct {
+        const char* text;
+        int64_t level;
+        const char* error;
+    } cases[] = {
+        {"3", 3, ""},
+        {"4000000000", 4000000000, ""},
+        {"0", 0, "--level 0 is out of range"},
+        {"4000000001", 0, "--level 4000000001 is out of range"},
+        {"-2", 0, "--level -2 is out of range"},
+        {"x", 0, "--level needs a number, not 'x'"},
+        {"3.5", 0, "--level needs a number, not '3.5'"},
+        {"", 0, "--level needs a number, not ''"},
+        {"99999999999999999999", 0, "--level needs a number, not '99999999999999999999'"},
+    };
+    for (const auto& c : cases) {
+        Demo d;
+        std::string error;
+        EXPECT_EQ(apply_option(TABLE[2], c.text, d, error), *c.error == 0) << c.text;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(d.level, c.level) << c.text;
+    }
+}
+
+TEST(OptionTable, TheProgramsSeedTakesEveryThirtyTwoBitValue) {
+    const struct {
+        const char* seed;
+        bool taken;
+    } cases[] = {{"0", true},
+                 {"4000000000", true},
+                 {"4294967295", true},
+                 {"4294967296", false},
+                 {"-1", false}};
+    for (const auto& c : cases) {
+        std::string words[] = {"glimmore", "--seed", c.seed};
+        char* argv[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+        const ParsedOptions o = parse_options(3, argv);
+        EXPECT_EQ(o.result == ParseResult::run, c.taken) << c.seed << ": " << o.error;
+        if (c.taken) EXPECT_EQ(o.host.seed, std::stoul(c.seed));
+    }
+}
+
 TEST(OptionTable, HelpAndManualPageComeFromTheTable) {
-    const std::string help = help_text(DOC, TABLE);
+    const std::string help = help_text(DOC, option_texts<Demo>(TABLE));
     EXPECT_EQ(help.substr(0, 38), "usage: demo [options]\n       demo -f\n\n");
     EXPECT_NE(help.find("  --dir DIR              work in DIR\n"), std::string::npos) << help;
     EXPECT_NE(help.find("  -l, --level N          start at level N\n"), std::string::npos);
 
-    const std::string man = man_page(DOC, TABLE, "demo 1.0");
+    const std::string man = man_page(DOC, option_texts<Demo>(TABLE), "demo 1.0");
     EXPECT_EQ(man.substr(0, 25), ".TH DEMO 6 \"\" \"demo 1.0\"\n");
     EXPECT_NE(man.find(".SH NAME\ndemo \\- a demo\n"), std::string::npos) << man;
     EXPECT_NE(man.find(".TP\n\\fB\\-l\\fR, \\fB\\-\\-level\\fR \\fIN\\fR\nstart at level N\n"),

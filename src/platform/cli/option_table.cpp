@@ -1,24 +1,18 @@
 #include "platform/cli/option_table.h"
 
+#include <charconv>
 #include <sstream>
-
-#include "platform/os/command_line.h"
 
 namespace platform {
 
 namespace {
 
-std::string option_label(const OptionSpec& o) {
+std::string option_label(const OptionText& o) {
     std::string s;
     if (o.short_name) s += std::string("-") + o.short_name + ", ";
     s += std::string("--") + o.name;
-    if (o.arg != OptArg::none) s += std::string(" ") + o.metavar;
+    if (o.takes_value) s += std::string(" ") + o.metavar;
     return s;
-}
-
-std::string spell(const OptionSpec& o, bool long_form) {
-    return long_form || !o.short_name ? std::string("--") + o.name
-                                      : std::string("-") + o.short_name;
 }
 
 // roff takes a leading '.' or '\'' as a request and '\' as an escape.
@@ -59,27 +53,17 @@ std::string roff_text(const std::string& text) {
     return roff(text);
 }
 
-ArgParse parse_args(int argc, char** argv, std::span<const OptionSpec> table) {
-    std::vector<os::CommandLineOption> words;
-    for (const OptionSpec& o : table)
-        words.push_back({o.name, o.short_name, o.arg != OptArg::none});
-    const os::CommandLineScan scan = os::scan_command_line(argc, argv, words);
-    ArgParse out;
-    if (scan.error == os::CommandLineError::unknown_option) {
-        out.error = "unknown option '" + scan.word + "'";
-    } else if (scan.error == os::CommandLineError::missing_value) {
-        const OptionSpec& o = table[scan.option];
-        out.error = spell(o, scan.long_form) + " needs " + o.metavar;
-    } else if (!scan.operands.empty()) {
-        out.error = "unexpected argument '" + scan.operands[0] + "'";
-    } else {
-        for (const os::CommandLineItem& item : scan.options)
-            out.args.push_back(ParsedArg{item.option, item.value});
-    }
-    return out;
+std::string option_spelling(const char* name, char short_name, bool long_form) {
+    return long_form || !short_name ? std::string("--") + name : std::string("-") + short_name;
 }
 
-std::string help_text(const ProgramDoc& doc, std::span<const OptionSpec> table) {
+bool parse_whole_number(const std::string& text, int64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && !text.empty();
+}
+
+std::string help_text(const ProgramDoc& doc, std::span<const OptionText> table) {
     std::string s;
     std::istringstream usage(doc.usage);
     bool first = true;
@@ -97,7 +81,19 @@ std::string help_text(const ProgramDoc& doc, std::span<const OptionSpec> table) 
     return s;
 }
 
-std::string man_page(const ProgramDoc& doc, std::span<const OptionSpec> table,
+std::string man_options(std::span<const OptionText> options) {
+    std::string s;
+    for (const auto& o : options) {
+        s += ".TP\n";
+        if (o.short_name) s += "\\fB\\-" + std::string(1, o.short_name) + "\\fR, ";
+        s += "\\fB\\-\\-" + roff(o.name) + "\\fR";
+        if (o.takes_value) s += " \\fI" + roff(o.metavar) + "\\fR";
+        s += "\n" + roff(o.help) + "\n";
+    }
+    return s;
+}
+
+std::string man_page(const ProgramDoc& doc, std::span<const OptionText> table,
                      const std::string& version) {
     std::string upper;
     for (const char* p = doc.program; *p; ++p)
@@ -108,14 +104,7 @@ std::string man_page(const ProgramDoc& doc, std::span<const OptionSpec> table,
     std::istringstream usage(doc.usage);
     for (std::string line; std::getline(usage, line);) s += ".br\n" + roff(line) + "\n";
     s += ".SH DESCRIPTION\n" + roff_paragraphs(doc.description);
-    s += ".SH OPTIONS\n";
-    for (const auto& o : table) {
-        s += ".TP\n";
-        if (o.short_name) s += "\\fB\\-" + std::string(1, o.short_name) + "\\fR, ";
-        s += "\\fB\\-\\-" + roff(o.name) + "\\fR";
-        if (o.arg != OptArg::none) s += " \\fI" + roff(o.metavar) + "\\fR";
-        s += "\n" + roff(o.help) + "\n";
-    }
+    s += ".SH OPTIONS\n" + man_options(table);
     for (const auto& [title, text] : doc.sections)
         s += ".SH " + roff(title) + "\n" + roff_paragraphs(text);
     return s;

@@ -1,8 +1,7 @@
 #include "platform/cli/options.h"
 
-#include <charconv>
-#include <cstring>
-#include <string_view>
+#include <cstdint>
+#include <string>
 
 #include "platform/cli/option_table.h"
 
@@ -10,21 +9,88 @@ namespace platform {
 
 namespace {
 
-constexpr OptionSpec OPTIONS[] = {
-    {"dir", 0, OptArg::text, "DIR", "work in DIR (glimmore.dat, save games); made if missing"},
-    {"sample", 0, OptArg::none, "", "play the sample game (in the per-user folder, or DIR)"},
-    {"scale", 0, OptArg::number, "N", "window scale factor (default: the largest that fits)"},
-    {"fullscreen", 0, OptArg::none, "", "start in full screen (Alt+Enter toggles)"},
-    {"tick-rate", 0, OptArg::number, "N", "play-loop ticks per second (default 500)"},
-    {"seed", 0, OptArg::number, "N", "seed the random generator with N instead of the clock"},
-    {"test-play", 0, OptArg::text, "X,Y", "play at once from column X, row Y (1-20), no title"},
-    {"headless", 0, OptArg::none, "", "run without a window, from a key script"},
-    {"keys", 0, OptArg::text, "FILE", "key script for --headless (- for standard input)"},
-    {"screenshot", 0, OptArg::text, "FILE", "write the screen at the end of the run as PNG"},
-    {"transcript", 0, OptArg::text, "FILE", "write all console text to FILE in UTF-8"},
-    {"sound-log", 0, OptArg::text, "FILE", "log every speaker change (ms and Hz, or off)"},
-    {"help", 'h', OptArg::none, "", "show this help and exit"},
-    {"version", 'V', OptArg::none, "", "show the program's version and data format, and exit"},
+using Settings = ParsedOptions;
+using Entry = Option<Settings>;
+
+// "X,Y" with each of them 1-20.
+bool set_test_play(Settings& s, const OptionValue& v, std::string& error) {
+    const size_t comma = v.text.find(',');
+    int64_t x = 0, y = 0;
+    if (comma == std::string::npos || !parse_whole_number(v.text.substr(0, comma), x) ||
+        !parse_whole_number(v.text.substr(comma + 1), y) || x < 1 || x > 20 || y < 1 || y > 20) {
+        error = "--test-play needs a column and a row from 1 to 20, as 3,5; not '" + v.text + "'";
+        return false;
+    }
+    s.test_play_column = static_cast<int>(x);
+    s.test_play_row = static_cast<int>(y);
+    return true;
+}
+
+constexpr Entry OPTIONS[] = {
+    {"dir", 0, OptArg::text, "DIR", "work in DIR (glimmore.dat, save games); made if missing",
+     [](Settings& s, const OptionValue& v, std::string&) { return s.host.dir = v.text, true; }},
+    {"sample", 0, OptArg::none, "", "play the sample game (in the per-user folder, or DIR)",
+     [](Settings& s, const OptionValue&, std::string&) { return s.host.sample = true; }},
+    {"scale",
+     0,
+     OptArg::number,
+     "N",
+     "window scale factor (default: the largest that fits)",
+     [](Settings& s, const OptionValue& v, std::string&) {
+         return s.host.scale = static_cast<int>(v.number), true;
+     },
+     {0, 16}},
+    {"fullscreen", 0, OptArg::none, "", "start in full screen (Alt+Enter toggles)",
+     [](Settings& s, const OptionValue&, std::string&) { return s.host.fullscreen = true; }},
+    {"tick-rate",
+     0,
+     OptArg::number,
+     "N",
+     "play-loop ticks per second (default 500)",
+     [](Settings& s, const OptionValue& v, std::string&) {
+         return s.host.tick_rate = static_cast<int>(v.number), true;
+     },
+     {1, 100000}},
+    {"seed",
+     0,
+     OptArg::number,
+     "N",
+     "seed the random generator with N instead of the clock",
+     [](Settings& s, const OptionValue& v, std::string&) {
+         s.host.seed = static_cast<uint32_t>(v.number);
+         return s.host.has_seed = true;
+     },
+     {0, 0xFFFFFFFF}},
+    {"test-play", 0, OptArg::text, "X,Y", "play at once from column X, row Y (1-20), no title",
+     set_test_play},
+    {"headless", 0, OptArg::none, "", "run without a window, from a key script",
+     [](Settings& s, const OptionValue&, std::string&) { return s.host.headless = true; }},
+    {"keys", 0, OptArg::text, "FILE", "key script for --headless (- for standard input)",
+     [](Settings& s, const OptionValue& v, std::string&) {
+         return s.host.keys_file = v.text, true;
+     }},
+    {"screenshot", 0, OptArg::text, "FILE", "write the screen at the end of the run as PNG",
+     [](Settings& s, const OptionValue& v, std::string&) {
+         return s.host.screenshot_file = v.text, true;
+     }},
+    {"transcript", 0, OptArg::text, "FILE", "write all console text to FILE in UTF-8",
+     [](Settings& s, const OptionValue& v, std::string&) {
+         return s.host.transcript_file = v.text, true;
+     }},
+    {"sound-log", 0, OptArg::text, "FILE", "log every speaker change (ms and Hz, or off)",
+     [](Settings& s, const OptionValue& v, std::string&) {
+         return s.host.sound_log_file = v.text, true;
+     }},
+    {"help", 'h', OptArg::none, "", "show this help and exit",
+     [](Settings& s, const OptionValue&, std::string&) {
+         s.result = ParseResult::help;
+         return true;
+     }},
+    {"version", 'V', OptArg::none, "", "show the program's version and data format, and exit",
+     [](Settings& s, const OptionValue&, std::string&) {
+         s.result = ParseResult::version;
+         return true;
+     }},
 };
 
 const ProgramDoc DOC = {
@@ -66,85 +132,26 @@ const ProgramDoc DOC = {
       "~/.local/state/glimmore/), or, with no home folder, stays in the working folder."}},
 };
 
-bool to_number(const std::string& s, long& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && !s.empty();
-}
-
-bool apply(HostOptions& h, std::string_view name, const std::string& value, std::string& err) {
-    long n = 0;
-    if ((name == "scale" || name == "tick-rate" || name == "seed") && !to_number(value, n)) {
-        err = "--" + std::string(name) + " needs a number, not '" + value + "'";
-        return false;
-    }
-    if (name == "dir")
-        h.dir = value;
-    else if (name == "scale")
-        h.scale = static_cast<int>(n);
-    else if (name == "sample")
-        h.sample = true;
-    else if (name == "fullscreen")
-        h.fullscreen = true;
-    else if (name == "tick-rate")
-        h.tick_rate = static_cast<int>(n);
-    else if (name == "seed")
-        h.has_seed = true, h.seed = static_cast<uint32_t>(n);
-    else if (name == "headless")
-        h.headless = true;
-    else if (name == "keys")
-        h.keys_file = value;
-    else if (name == "screenshot")
-        h.screenshot_file = value;
-    else if (name == "transcript")
-        h.transcript_file = value;
-    else if (name == "sound-log")
-        h.sound_log_file = value;
-    if ((name == "tick-rate" && (n < 1 || n > 100000)) || (name == "scale" && (n < 0 || n > 16)) ||
-        (name == "seed" && (n < 0 || n > 0xFFFFFFFFL))) {
-        err = "--" + std::string(name) + " " + value + " is out of range";
-        return false;
-    }
-    return true;
-}
-
-// "X,Y" with each of them 1-20.
-bool parse_cell(const std::string& value, ParsedOptions& out) {
-    const size_t comma = value.find(',');
-    long x = 0, y = 0;
-    if (comma == std::string::npos || !to_number(value.substr(0, comma), x) ||
-        !to_number(value.substr(comma + 1), y) || x < 1 || x > 20 || y < 1 || y > 20) {
-        out.error =
-            "--test-play needs a column and a row from 1 to 20, as 3,5; not '" + value + "'";
-        return false;
-    }
-    out.test_play_column = static_cast<int>(x);
-    out.test_play_row = static_cast<int>(y);
-    return true;
-}
-
 } // namespace
 
 ParsedOptions parse_options(int argc, char** argv) {
     ParsedOptions out;
-    ArgParse p = parse_args(argc, argv, OPTIONS);
+    ArgParse p = parse_args<Settings>(argc, argv, OPTIONS);
     if (!p.error.empty()) {
         out.result = ParseResult::error;
         out.error = p.error;
         return out;
     }
     for (const ParsedArg& a : p.args) {
-        std::string_view name = OPTIONS[a.option].name;
-        if (name == "help" || name == "version") {
-            ParsedOptions only;
-            only.result = name == "help" ? ParseResult::help : ParseResult::version;
-            return only;
-        }
-        const bool applied = name == "test-play" ? parse_cell(a.value, out)
-                                                 : apply(out.host, name, a.value, out.error);
-        if (!applied) {
+        if (!apply_option(OPTIONS[a.option], a.value, out, out.error)) {
             out.result = ParseResult::error;
             return out;
+        }
+        // --help and --version answer alone, whatever else was given.
+        if (out.result != ParseResult::run) {
+            ParsedOptions only;
+            only.result = out.result;
+            return only;
         }
     }
     if (out.host.headless && out.host.keys_file.empty()) {
@@ -158,11 +165,11 @@ ParsedOptions parse_options(int argc, char** argv) {
 }
 
 std::string usage_text() {
-    return help_text(DOC, OPTIONS);
+    return help_text(DOC, option_texts<Settings>(OPTIONS));
 }
 
 std::string man_page_text(const std::string& version) {
-    return man_page(DOC, OPTIONS, version);
+    return man_page(DOC, option_texts<Settings>(OPTIONS), version);
 }
 
 } // namespace platform
