@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/option_table.h"
+#include "platform/cli/option_table.h"
 
 namespace tool {
 
