@@ -39,8 +39,8 @@ Command html_command() {
             "carries: two such files with different games never see each other's saves.\n"
             "It is made from the web build's site (scripts/build-web.sh), which --web names;\n"
             "the default is build-web/site of the source tree the tool was built from.\n",
-            {{"output", 'o', "OUT.html", "the file to write (- for standard output)"},
-             {"web", 'w', "DIR", "the web build's site folder"}},
+            {{"output", 'o', OptArg::text, "OUT.html", "the file to write (- for standard output)"},
+             {"web", 'w', OptArg::text, "DIR", "the web build's site folder"}},
             1,
             1,
             run_html};

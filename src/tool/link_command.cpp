@@ -30,7 +30,7 @@ Command link_command() {
             "--base is where the page is published (the site's index.html, or a one-file\n"
             "page made by glimmore-tool html); without it the link names glimmore.html,\n"
             "beside wherever the link is opened.\n",
-            {{"base", 'b', "URL", "the page's address (default glimmore.html)"}},
+            {{"base", 'b', OptArg::text, "URL", "the page's address (default glimmore.html)"}},
             1,
             1,
             run_link};
