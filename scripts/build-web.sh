@@ -27,6 +27,17 @@ cp build-web/cmake/glimmore-checked.js build-web/checked/glimmore.js
 cp build-web/cmake/glimmore-checked.wasm build-web/checked/
 cp build-web/cmake/glimmore-node.js build-web/cmake/glimmore-node.wasm build-web/node/
 cp "$sample" build-web/node/games/sample/
+# Offline use: the manifest's icons are the program's own (the native
+# build's), and each site's sw.js gets the site's files and a release name
+# made from their contents, so a new release replaces the old cache.
+for dir in build-web/site build-web/checked; do
+  cp build/icons/128x128.png "$dir/icon-128.png"
+  cp build/icons/256x256.png "$dir/icon-256.png"
+  kept=$(cd "$dir" && ls | sort)
+  release=$(cd "$dir" && cat $kept | sha256sum | cut -c1-16)
+  list=$(printf '"%s", ' ./ $kept)
+  sed -e "s/@RELEASE@/$release/" -e "s|@FILES@|[${list%, }]|" web/sw.js >"$dir/sw.js"
+done
 "$here/build/glimmore-tool" html "$sample" --web build-web/site -o build-web/site/glimmore.html
 # Runs like the native program: build-web/node/glimmore --headless ...
 cat >build-web/node/glimmore <<'SH'

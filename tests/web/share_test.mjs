@@ -1,6 +1,7 @@
 // Handing a game over, in headless Chromium: the one file glimmore-tool html
 // writes (opened from file://), links made by the page and by glimmore-tool
-// link, the messages when a link or the program cannot be read. Run by
+// link, the messages when a link or the program cannot be read, the site
+// kept for use offline and installable. Run by
 // scripts/test-web.sh after page_test.mjs; prints the sizes it measured.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -176,6 +177,41 @@ test('the site opened from file:// says on the page why it cannot start', async 
   const said = await noticeOf(page);
   assert.match(said, /file:\/\//);
   assert.match(said, /glimmore\.html/);
+  await page.close();
+});
+
+// After one visit the service worker has kept the site: with the server
+// gone the page loads and plays. The manifest and worker make it
+// installable, and a new release's worker replaces the old cache.
+test('the site is installable, a release replaces its cache, and once visited it plays offline',
+     async ({ browser }) => {
+  const copy = path.join(work, 'offline-site');
+  fs.cpSync(site, copy, { recursive: true });
+  const own = await serve(copy);
+  const address = `http://127.0.0.1:${own.address().port}/`;
+  const page = await open(browser, address);
+  await settled(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 10000 });
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, [], 'no installability errors');
+  assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, [], 'the manifest parses');
+  const caches = () => page.evaluate(() => caches.keys());
+  const [first] = await caches();
+  const worker = path.join(copy, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(first, 'glimmore-next-release'));
+  await page.reload();
+  await page.waitForFunction(async () => (await caches.keys()).join() === 'glimmore-next-release',
+                             { timeout: 10000 });
+  own.closeAllConnections();
+  await new Promise((ok) => own.close(ok));
+  await assert.rejects(fetch(address), 'the server is gone');
+  await page.reload();
+  await settled(page);
+  const want = nativeShots('<shot menu>', ['menu'], path.join(work, 'offline-menu'));
+  assertSameScreen(await canvasIndices(page), want.menu, 'main menu offline');
+  await samePictures(page, '<Down><Enter><wait 200><Enter><wait 500><shot editor>',
+                     path.join(work, 'offline-editor'));
   await page.close();
 });
 
