@@ -25,9 +25,9 @@
 #include "input/line_editor.h"
 #include "platform/host/keyboard.h"
 #include "play/runtime_state.h"
+#include "reset_chain.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
-#include "shell/reset_state.h"
 #include "work_folder.h"
 
 namespace fuzz_run {
@@ -36,7 +36,7 @@ namespace fuzz_run {
 // the runs of one process.
 // Everything back as at program load, so each input runs as in a fresh process.
 inline void reset_program_state() {
-    shell::reset_state();
+    test_support::reset_through_shell();
 }
 
 // Runs the program from its main menu on the key script.

@@ -12,7 +12,7 @@
 #include "console/text_window.h"
 #include "gfx/graphics_device.h"
 #include "platform/host/surface.h"
-#include "support/reset_layers.h"
+#include "reset_chain.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "input/line_editor.h"
 #include "platform/host/key_script.h"
 #include "platform/host/keyboard.h"
-#include "support/reset_layers.h"
+#include "reset_chain.h"
 
 namespace input_test {
 

@@ -8,7 +8,7 @@
 #include "platform/host/surface.h"
 #include "play/play_loop.h"
 #include "play_fixture.h"
-#include "support/reset_layers.h"
+#include "reset_chain.h"
 
 namespace {
 

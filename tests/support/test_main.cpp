@@ -4,7 +4,7 @@
 // binary's top layer.
 #include <gtest/gtest.h>
 
-#include "support/reset_layers.h"
+#include "reset_chain.h"
 
 #define GLIMMORE_RESET_FOR(layer) GLIMMORE_RESET_NAME(layer)
 #define GLIMMORE_RESET_NAME(layer) test_support::reset_through_##layer
