@@ -59,6 +59,21 @@ TEST_F(TestPlay, TheEditsStayAndAreSavedAfterATestPlay) {
     EXPECT_EQ(sav[0], 1); // at 우물
 }
 
+TEST_F(TestPlay, AGameWonInATestPlayEndsOnTheEditorAsItWas) {
+    // 왕좌 (6,5) clears the game on arrival: the ending, a key, the editor.
+    const std::string to_throne = repeat("<Right>", 6) + repeat("<Down>", 5);
+    ProgramRun r = run_headless(MAP_EDITOR + to_throne + "<shot before.png><F5><wait 300>" +
+                                    "<Enter><wait 2000><Enter><wait 200><shot after.png>",
+                                {"--seed", "7", "--transcript", "t.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string t = story(read_file("t.txt"));
+    EXPECT_NE(t.find("왕좌에 앉았다."), std::string::npos) << t;
+    EXPECT_NE(t.find("모험은 끝났다."), std::string::npos) << "the ending screen:\n" << t;
+    const Shot a = read_shot("before.png"), b = read_shot("after.png");
+    ASSERT_FALSE(a.pixels.empty());
+    EXPECT_EQ(a.pixels, b.pixels);
+}
+
 TEST_F(TestPlay, TheWindowClosedInATestPlayAsksToSaveTheAuthorsWork) {
     const std::string before = read_file(data::DATA_FILE_NAME);
     // Closed while playing: the play's own save offer (Esc), its key, then
