@@ -60,6 +60,31 @@ TEST(KeyScript, WaitAndShot) {
     EXPECT_EQ(p.events[1].kind, ScriptEvent::Kind::close);
 }
 
+// Played one event at a time from its text, a script gives what parsing it
+// whole gives; the check alone finds the same bad token.
+TEST(KeyScript, ReadAsItGoesGivesTheSameEvents) {
+    for (const char* text :
+         {"", "\n\n", "ab\n<Enter><wait 5>\r\n<shot a.png><<x<close>y", "<Ctrl+Up>\n\n<F10>"}) {
+        const ScriptParse whole = parse_key_script(text);
+        KeyScript s = start_key_script(text);
+        size_t n = 0;
+        for (; !s.ended; next_script_event(s), ++n) {
+            ASSERT_LT(n, whole.events.size()) << text;
+            const ScriptEvent& e = whole.events[n];
+            EXPECT_EQ(s.event.kind, e.kind) << text;
+            EXPECT_EQ(s.event.key.word, e.key.word) << text;
+            EXPECT_EQ(s.event.wait_ms, e.wait_ms) << text;
+            EXPECT_EQ(s.event.file, e.file) << text;
+        }
+        EXPECT_EQ(n, whole.events.size()) << text;
+    }
+    const ScriptParse checked = check_key_script("ab\n  <Entr>");
+    EXPECT_EQ(checked.bad_token, "<Entr>");
+    EXPECT_EQ(checked.line, 2);
+    EXPECT_EQ(checked.column, 3);
+    EXPECT_TRUE(checked.events.empty());
+}
+
 TEST(KeyScript, MalformedTokensAreNamed) {
     struct Case {
         const char* text;

@@ -53,6 +53,16 @@ TEST(CommandLine, MalformedKeyScriptNamesTheTokenAndWhereItIs) {
         << r.err;
 }
 
+TEST(CommandLine, KeyScriptOverItsSizeLimitIsRefused) {
+    TestDir dir;
+    // 16 MiB and one byte; the first key would end the run at once.
+    ProgramRun r = run_headless("<close>" + std::string((size_t{16} << 20) - 6, 'a'));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("key script keys.txt is longer than 16777216 bytes (16 MiB)"),
+              std::string::npos)
+        << r.err;
+}
+
 // Files named on the command line are found from the start folder; the
 // work (glimmore.dat) goes into --dir, made when it is missing.
 TEST(CommandLine, RelativeFilesAreFromTheStartFolderAlsoWithDir) {

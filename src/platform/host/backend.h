@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -58,7 +59,8 @@ const Backend& window_backend();
 const Backend& headless_backend();
 
 // For tests in one process (start_test_script): the headless run's keys
-// from now on, on virtual time; on_end runs when they are used up.
-void play_test_script(std::vector<ScriptEvent> events, void (*on_end)());
+// (a checked script) from now on, on virtual time; on_end runs when they
+// are used up.
+void play_test_script(std::string_view keys, void (*on_end)());
 
 } // namespace platform::backend

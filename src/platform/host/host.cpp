@@ -225,13 +225,12 @@ HostStart host_start(const HostOptions& options) {
 }
 
 bool start_test_script(std::string_view keys, void (*on_end)()) {
-    ScriptParse p = parse_key_script(keys);
-    if (!p.bad_token.empty()) return false;
+    if (!check_key_script(keys).bad_token.empty()) return false;
     Host& h = g_host;
     h.options = HostOptions{};
     h.options.headless = true;
     h.backend = &backend::headless_backend();
-    backend::play_test_script(std::move(p.events), on_end);
+    backend::play_test_script(keys, on_end);
     h.empty_polls = 0;
     h.quit_requested = false;
     clear_key_buffer();

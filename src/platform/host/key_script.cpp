@@ -167,41 +167,84 @@ std::string describe_token(std::string_view token) {
     return s;
 }
 
+namespace {
+
+enum class Step { event, end, bad };
+
+// The event that starts at text[i] or after the line breaks there, with i
+// moved past it; at a bad token, i is where it starts.
+Step read_event(std::string_view text, size_t& i, ScriptEvent& e, std::string_view& bad_token) {
+    while (i < text.size() && (text[i] == '\n' || text[i] == '\r')) ++i;
+    if (i >= text.size()) return Step::end;
+    const char c = text[i];
+    if (c == '<' && i + 1 < text.size() && text[i + 1] == '<') {
+        e = key_event(*char_press('<', 0));
+        i += 2;
+        return Step::event;
+    }
+    if (c == '<') {
+        const size_t close = text.find('>', i + 1);
+        const size_t nl = text.find('\n', i + 1);
+        if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close)) {
+            bad_token = text.substr(i, (nl == std::string_view::npos ? text.size() : nl) - i);
+            return Step::bad;
+        }
+        auto bracket = parse_bracket(text.substr(i + 1, close - i - 1));
+        if (!bracket) {
+            bad_token = text.substr(i, close - i + 1);
+            return Step::bad;
+        }
+        e = std::move(*bracket);
+        i = close + 1;
+        return Step::event;
+    }
+    auto k = (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F)
+                 ? char_press(c, 0)
+                 : std::nullopt;
+    if (!k) {
+        bad_token = text.substr(i, char_length(text, i));
+        return Step::bad;
+    }
+    e = key_event(*k);
+    ++i;
+    return Step::event;
+}
+
+} // namespace
+
+ScriptParse check_key_script(std::string_view text) {
+    ScriptParse out;
+    ScriptEvent e;
+    std::string_view token;
+    for (size_t i = 0;;) {
+        const Step step = read_event(text, i, e, token);
+        if (step == Step::end) return out;
+        if (step == Step::bad) return bad(text, i, token, out);
+    }
+}
+
 ScriptParse parse_key_script(std::string_view text) {
     ScriptParse out;
-    size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\n' || c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '<' && i + 1 < text.size() && text[i + 1] == '<') {
-            out.events.push_back(key_event(*char_press('<', 0)));
-            i += 2;
-            continue;
-        }
-        if (c == '<') {
-            size_t close = text.find('>', i + 1);
-            size_t nl = text.find('\n', i + 1);
-            if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close))
-                return bad(text, i,
-                           text.substr(i, (nl == std::string_view::npos ? text.size() : nl) - i),
-                           out);
-            auto e = parse_bracket(text.substr(i + 1, close - i - 1));
-            if (!e) return bad(text, i, text.substr(i, close - i + 1), out);
-            out.events.push_back(*e);
-            i = close + 1;
-            continue;
-        }
-        auto k = (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F)
-                     ? char_press(c, 0)
-                     : std::nullopt;
-        if (!k) return bad(text, i, text.substr(i, char_length(text, i)), out);
-        out.events.push_back(key_event(*k));
-        ++i;
+    ScriptEvent e;
+    std::string_view token;
+    for (size_t i = 0;;) {
+        const Step step = read_event(text, i, e, token);
+        if (step == Step::end) return out;
+        if (step == Step::bad) return bad(text, i, token, out);
+        out.events.push_back(std::move(e));
     }
-    return out;
+}
+
+KeyScript start_key_script(std::string text) {
+    KeyScript s;
+    s.text = std::move(text);
+    next_script_event(s);
+    return s;
+}
+
+void next_script_event(KeyScript& s) {
+    std::string_view token;
+    s.ended = read_event(s.text, s.pos, s.event, token) != Step::event;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // The headless key script: keys, waits and screenshots, in order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,25 @@ struct ScriptParse {
 // optional Shift+/Ctrl+/Alt+ prefixes, <wait MS>, <shot FILE> or <close> (a
 // close request, as the window's close button makes).
 ScriptParse parse_key_script(std::string_view text);
+
+// The same check without keeping the events: bad_token, line and column.
+ScriptParse check_key_script(std::string_view text);
+
+// The most a key script may hold. A script is read one event at a time from
+// its text, so it takes no more memory than that.
+constexpr size_t KEY_SCRIPT_LIMIT = size_t{16} << 20; // 16 MiB
+
+// A checked script being played: event is the one at hand until ended.
+struct KeyScript {
+    std::string text;
+    size_t pos = 0; // where the event after the one at hand starts
+    ScriptEvent event{};
+    bool ended = true;
+};
+KeyScript start_key_script(std::string text);
+// Moves on to the next event (ended at the end of the text or at a bad
+// token, which check_key_script reports first).
+void next_script_event(KeyScript& s);
 
 // The bad token as a person can read it in a message: quoted, with a tab,
 // a control character or a byte that is not ASCII spelled out.

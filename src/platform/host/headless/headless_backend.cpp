@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <string_view>
 
 #include "platform/host/backend.h"
 #include "platform/host/host_internal.h"
@@ -26,8 +26,7 @@ constexpr uint64_t CLOCK_READ_US = 100;
 
 struct Headless {
     uint64_t virtual_us = 0;
-    std::vector<ScriptEvent> script;
-    size_t script_pos = 0;
+    KeyScript script;
     uint64_t last_key_us = 0;
     bool have_last_key = false;
     bool waiting_started = false;
@@ -37,36 +36,50 @@ struct Headless {
 
 Headless g_run;
 
-bool read_script(const std::string& file, std::string& text) {
-    if (file == "-") {
-        std::ostringstream ss;
-        ss << std::cin.rdbuf();
-        text = ss.str();
-        return true;
+// The script's text, read in pieces so that one too long is refused as soon
+// as it passes the limit; unreadable with errno set.
+enum class ScriptRead { read, unreadable, too_long };
+ScriptRead read_script(const std::string& file, std::string& text) {
+    std::ifstream in;
+    if (file != "-") {
+        in.open(file, std::ios::binary);
+        if (!in) return ScriptRead::unreadable;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
+    std::istream& from = file == "-" ? std::cin : in;
+    text.clear();
+    char piece[65536];
+    while (from.read(piece, sizeof piece) || from.gcount() > 0) {
+        text.append(piece, static_cast<size_t>(from.gcount()));
+        if (text.size() > KEY_SCRIPT_LIMIT) return ScriptRead::too_long;
+    }
+    return from.bad() ? ScriptRead::unreadable : ScriptRead::read;
 }
 
+// The script is checked whole, then played from its text one event at a
+// time (a list of events would take many times the text's memory).
 HostStart load(const HostOptions& options, const std::string& keys_file_as_given) {
     std::string text;
-    if (!read_script(options.keys_file, text)) {
+    const ScriptRead read = read_script(options.keys_file, text);
+    if (read == ScriptRead::unreadable) {
         std::fprintf(stderr, "glimmore: cannot read key script %s: %s\n",
                      keys_file_as_given.c_str(), std::strerror(errno));
         return HostStart::usage_error;
     }
-    ScriptParse p = parse_key_script(text);
+    if (read == ScriptRead::too_long) {
+        std::fprintf(stderr,
+                     "glimmore: key script %s is longer than %zu bytes (16 MiB), the most a key "
+                     "script may hold\n",
+                     keys_file_as_given.c_str(), KEY_SCRIPT_LIMIT);
+        return HostStart::script_error;
+    }
+    const ScriptParse p = check_key_script(text);
     if (!p.bad_token.empty()) {
         std::fprintf(stderr, "glimmore: %s:%d:%d: bad token in key script: %s\n",
                      keys_file_as_given.c_str(), p.line, p.column,
                      describe_token(p.bad_token).c_str());
         return HostStart::script_error;
     }
-    g_run.script = std::move(p.events);
+    g_run.script = start_key_script(std::move(text));
     return HostStart::ok;
 }
 
@@ -76,15 +89,15 @@ HostStart load(const HostOptions& options, const std::string& keys_file_as_given
 void poll(bool blocking, bool waiting) {
     Headless& h = g_run;
     while (waiting && key_buffer_size() == 0) {
-        if (h.script_pos >= h.script.size()) {
+        if (h.script.ended) {
             if (h.script_ended) h.script_ended(); // a test's handler may throw its own type
             detail::quit_seen(false);
             return;
         }
-        const ScriptEvent& e = h.script[h.script_pos];
+        const ScriptEvent& e = h.script.event;
         if (e.kind == ScriptEvent::Kind::shot) {
             detail::write_shot(e.file);
-            ++h.script_pos;
+            next_script_event(h.script);
             continue;
         }
         if (e.kind == ScriptEvent::Kind::wait) {
@@ -97,7 +110,7 @@ void poll(bool blocking, bool waiting) {
                 h.virtual_us = h.wait_until_us;
             }
             h.waiting_started = false;
-            ++h.script_pos;
+            next_script_event(h.script);
             continue;
         }
         uint64_t due = h.have_last_key ? h.last_key_us + SCRIPT_KEY_GAP_US : 0;
@@ -109,14 +122,14 @@ void poll(bool blocking, bool waiting) {
             // As the window's close button: comes when a key would.
             h.last_key_us = h.virtual_us;
             h.have_last_key = true;
-            ++h.script_pos;
+            next_script_event(h.script);
             detail::quit_seen(true);
             return;
         }
         push_key(e.key);
         h.last_key_us = h.virtual_us;
         h.have_last_key = true;
-        ++h.script_pos;
+        next_script_event(h.script);
         return;
     }
 }
@@ -151,10 +164,9 @@ const Backend& headless_backend() {
     return HEADLESS;
 }
 
-void play_test_script(std::vector<ScriptEvent> events, void (*on_end)()) {
+void play_test_script(std::string_view keys, void (*on_end)()) {
     Headless& h = g_run;
-    h.script = std::move(events);
-    h.script_pos = 0;
+    h.script = start_key_script(std::string(keys));
     h.have_last_key = false;
     h.waiting_started = false;
     h.script_ended = on_end;
