@@ -112,6 +112,23 @@ while IFS=: read -r file _ inc; do
   done
 done < <(grep -rHoE '^\s*#\s*include\s*[<"][^>"]+[>"]' src | sed -E 's/:\s*#\s*include\s*/::/')
 
+# The operating-system seam: only src/platform/os/ includes the system's
+# own headers or calls what differs between systems (environment,
+# terminals, processes, the working folder); everything else goes through
+# its interface, so another system is another folder there.
+system_headers='unistd\.h|fcntl\.h|sys/[^>]*|dirent\.h|signal\.h|fnmatch\.h|getopt\.h|windows\.h|poll\.h|spawn\.h'
+system_calls='getenv|setenv|unsetenv|putenv|isatty|fork|vfork|exec(l|lp|le|v|vp|vpe|ve)|chdir|system|popen'
+seam_files=$(find src -name '*.cpp' -o -name '*.h' | grep -v '^src/platform/os/' | sort)
+# shellcheck disable=SC2086 # the names have no spaces
+bad=$(perl -ne '
+    my $code = $_;
+    $code =~ s{//.*}{};
+    print "$ARGV:$.: $_" if $code =~ m{^\s*#\s*include\s*<('"$system_headers"')>} ||
+                            $code =~ m{\b('"$system_calls"')\s*\(};
+    close ARGV if eof;' $seam_files)
+[ -z "$bad" ] ||
+    fail "system headers and calls belong behind src/platform/os/ (see CONTRIBUTING.md):"$'\n'"$bad"
+
 # Outside src/, SDL is for nobody.
 bad=$(grep -rlE '#\s*include\s*[<"]SDL' tests bench tools 2>/dev/null || true)
 [ -z "$bad" ] || fail "SDL headers included outside src/platform/host/sdl/:"$'\n'"$bad"

@@ -105,31 +105,6 @@ namespace {
 
 // Renaming to a name that must be free, by either way: the renameat2 flag,
 // or the hard link used where a file system lacks it.
-TEST(DosFiles, RenamingToANewNameNeverReplacesAFile) {
-    using Rename = bool (*)(const char*, const char*);
-    const std::pair<const char*, Rename> ways[] = {
-        {"rename_new", rename_new},
-        {"link_then_unlink",
-         [](const char* from, const char* to) { return detail::link_then_unlink(from, to) == 0; }},
-    };
-    for (const auto& [way, rename] : ways) {
-        SCOPED_TRACE(way);
-        TestDir dir;
-        dir.write("a.rec", "work");
-        dir.write("taken.r01", "kept");
-        errno = 0;
-        EXPECT_FALSE(rename("a.rec", "taken.r01"));
-        EXPECT_EQ(errno, EEXIST);
-        EXPECT_EQ(dir.read("a.rec"), "work");
-        EXPECT_EQ(dir.read("taken.r01"), "kept");
-        EXPECT_FALSE(rename("missing", "b.r02"));
-        EXPECT_FALSE(std::filesystem::exists("b.r02"));
-        ASSERT_TRUE(rename("a.rec", "free.r02"));
-        EXPECT_EQ(dir.read("free.r02"), "work");
-        EXPECT_FALSE(std::filesystem::exists("a.rec"));
-    }
-}
-
 // A file made while a new file is being written (the fault seam stands
 // just before the rename) is kept, and no temporary file stays behind.
 TEST(DosFiles, AWriteOfANewFileNeverReplacesOneMadeMeanwhile) {

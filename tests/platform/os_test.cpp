@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/files/dos_files.h"
 #include "platform/os/environment.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
@@ -53,6 +54,11 @@ TEST(OsSeam, RenamingToAFreeNameNeverReplacesAFile) {
     using Rename = bool (*)(const std::string&, const std::string&);
     const std::pair<const char*, Rename> ways[] = {
         {"rename_no_replace", os::rename_no_replace},
+        // The file services' rename, which names the files as on DOS.
+        {"rename_new",
+         [](const std::string& from, const std::string& to) {
+             return platform::rename_new(from.c_str(), to.c_str());
+         }},
         {"link_then_unlink",
          [](const std::string& from, const std::string& to) {
              return os::detail::link_then_unlink(from.c_str(), to.c_str()) == 0;

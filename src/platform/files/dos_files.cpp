@@ -3,18 +3,13 @@
 
 #include "platform/files/file_faults.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <fnmatch.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "platform/os/files.h"
 
 namespace platform {
 
@@ -30,27 +25,19 @@ bool fails(FileCall call, const std::string& target) {
     return e != 0;
 }
 
-bool is_regular_file(const char* name) {
-    struct stat st {};
-    return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
+bool same_ignoring_case(const std::string& a, const char* b) {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && !b[i];
 }
 
-// '*' matches any run of characters and '?' any one, ignoring case; every
-// other character, brackets and backslashes too, stands for itself as on DOS.
-bool match_part(const char* pattern, const char* name) {
-    std::string literal;
-    for (const char* p = pattern; *p; ++p) {
-        if (*p == '[' || *p == '\\') literal += '\\';
-        literal += *p;
-    }
-    return ::fnmatch(literal.c_str(), name, FNM_CASEFOLD) == 0;
-}
-
-bool write_all(int fd, const void* data, size_t size, const std::string& target) {
+bool write_all(os::FileHandle file, const void* data, size_t size, const std::string& target) {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
-        ssize_t n = fails(FileCall::write, target) ? -1 : ::write(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
+        const int64_t n = fails(FileCall::write, target) ? -1 : os::write_some(file, p, size);
         if (n <= 0) return false;
         p += n;
         size -= static_cast<size_t>(n);
@@ -58,55 +45,25 @@ bool write_all(int fd, const void* data, size_t size, const std::string& target)
     return true;
 }
 
-// The permissions a new file gets: those of the file it replaces, else the
-// usual ones less the umask.
-mode_t mode_for(const std::string& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 std::string dos_file_name(const char* name) {
-    if (!name || !*name || ::access(name, F_OK) == 0 || std::strchr(name, '/'))
-        return name ? name : "";
-    std::string found = name;
-    if (DIR* dir = ::opendir(".")) {
-        while (dirent* e = ::readdir(dir)) {
-            if (::strcasecmp(e->d_name, name) == 0) {
-                found = e->d_name;
-                break;
-            }
-        }
-        ::closedir(dir);
-    }
-    return found;
+    if (!name || !*name || os::path_exists(name) || std::strchr(name, '/')) return name ? name : "";
+    for (const std::string& n : os::folder_names(""))
+        if (same_ignoring_case(n, name)) return n;
+    return name;
 }
 
 std::FILE* open_file(const char* name, const char* mode) {
     const std::string path = dos_file_name(name);
-    if (mode[0] != 'r' || std::strchr(mode, '+')) return std::fopen(path.c_str(), mode);
+    if (mode[0] != 'r' || std::strchr(mode, '+')) return os::open_file(path, mode);
     // Reading opens only a plain file, as DOS had no other kind: a FIFO in
     // its place would block the open until some other program wrote to it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* f = ::fdopen(fd, mode);
-    if (!f) ::close(fd);
-    return f;
+    return os::open_plain_file(path, mode).file;
 }
 
 bool file_exists(const char* name) {
-    return name && *name && ::access(dos_file_name(name).c_str(), F_OK) == 0;
+    return name && *name && os::path_exists(dos_file_name(name));
 }
 
 bool is_dos_8_3_name(const char* name) {
@@ -125,22 +82,19 @@ bool is_dos_8_3_name(const char* name) {
 }
 
 bool dos_name_matches(const char* pattern, const char* name) {
-    if (match_part(pattern, name)) return true;
+    if (os::wildcard_match(pattern, name)) return true;
     // A name without an extension also matches as "NAME.", so "*.*" finds it.
     return std::strchr(name, '.') == nullptr &&
-           match_part(pattern, (std::string(name) + ".").c_str());
+           os::wildcard_match(pattern, (std::string(name) + ".").c_str());
 }
 
 std::vector<std::string> list_files(const char* pattern, size_t max_count) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(".");
-    if (!dir) return names;
-    while (dirent* e = ::readdir(dir)) {
-        const char* n = e->d_name;
-        if (!is_dos_8_3_name(n) || !dos_name_matches(pattern, n) || !is_regular_file(n)) continue;
-        names.emplace_back(n);
+    for (const std::string& n : os::folder_names("")) {
+        const char* c = n.c_str();
+        if (!is_dos_8_3_name(c) || !dos_name_matches(pattern, c) || !os::is_plain_file(n)) continue;
+        names.push_back(n);
     }
-    ::closedir(dir);
     std::sort(names.begin(), names.end());
     if (names.size() > max_count) names.resize(max_count);
     return names;
@@ -152,8 +106,7 @@ bool copy_file(const char* from, const char* to) {
     std::string bytes;
     // Room for the whole file at once (a data file is three chunks), so
     // the copy is not moved again as it grows.
-    struct stat st {};
-    if (::fstat(::fileno(in), &st) == 0 && st.st_size > 0) bytes.reserve(size_t(st.st_size));
+    if (const int64_t size = os::file_size(in); size > 0) bytes.reserve(size_t(size));
     char chunk[65536];
     size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, got);
@@ -165,17 +118,11 @@ bool copy_file(const char* from, const char* to) {
 std::string write_problem(const char* path) {
     const std::string target = dos_file_name(path);
     if (fails(FileCall::probe, target)) return std::strerror(errno);
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) return std::strerror(errno);
-    if (fd >= 0) ::close(fd);
+    if (const int e = os::open_for_writing_error(target)) return std::strerror(e);
     // The atomic write makes its temporary file beside the target.
     const size_t slash = target.rfind('/');
-    std::string probe = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                        ".glimmore-probe-XXXXXX";
-    const int t = ::mkstemp(probe.data());
-    if (t < 0) return std::strerror(errno);
-    ::close(t);
-    ::unlink(probe.c_str());
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    if (const int e = os::new_file_error(folder)) return std::strerror(e);
     return "";
 }
 
@@ -183,61 +130,30 @@ void set_file_fault_hook(FileFaultHook hook) {
     g_fault_hook = hook;
 }
 
-namespace detail {
-
-int link_then_unlink(const char* from, const char* to) {
-    if (::link(from, to) != 0) return -1;
-    if (::unlink(from) == 0) return 0;
-    const int error = errno;
-    ::unlink(to);
-    errno = error;
-    return -1;
-}
-
-} // namespace detail
-
 namespace {
-
-// Renames without ever replacing: -1 with errno EEXIST when `to` exists.
-int rename_no_replace(const char* from, const char* to) {
-#ifdef __EMSCRIPTEN__
-    // The browser's folder has one program in it: nothing comes in between.
-    if (::access(to, F_OK) == 0) {
-        errno = EEXIST;
-        return -1;
-    }
-    return std::rename(from, to);
-#else
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-    // A file system (or kernel) without the flag: a hard link does not
-    // replace either.
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
-    return detail::link_then_unlink(from, to);
-#endif
-}
 
 bool write_atomic(const char* path, const void* data, size_t size, bool replace) {
     const std::string target = dos_file_name(path);
-    // A fresh name of our own (mkstemp opens it exclusively), never a file
-    // or link that happens to stand there already.
-    std::string tmp = target + ".XXXXXX";
-    int fd = fails(FileCall::open, target) ? -1 : ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode_for(target)) == 0 && write_all(fd, data, size, target) &&
-              !fails(FileCall::fsync, target) && flush_file(fd);
+    // A fresh name of our own, made exclusively, never a file or link that
+    // happens to stand there already.
+    std::string tmp;
+    const os::FileHandle file =
+        fails(FileCall::open, target) ? os::NO_FILE : os::create_file_beside(target, tmp);
+    if (file == os::NO_FILE) return false;
+    bool ok =
+        write_all(file, data, size, target) && !fails(FileCall::fsync, target) && flush_file(file);
     int error = errno;
-    const bool closed = ::close(fd) == 0 && !fails(FileCall::close, target);
+    const bool closed = os::close(file) && !fails(FileCall::close, target);
     if (ok && !closed) error = errno;
     ok = ok && closed;
     if (ok && (fails(FileCall::rename, target) ||
-               (replace ? std::rename(tmp.c_str(), target.c_str())
-                        : rename_no_replace(tmp.c_str(), target.c_str())) != 0)) {
+               !(replace ? os::replace_file(tmp, target) : os::rename_no_replace(tmp, target)))) {
         ok = false;
         error = errno;
     }
     if (ok) file_replaced();
     if (!ok) {
-        ::unlink(tmp.c_str());
+        os::remove_file(tmp);
         errno = error; // the failed call's reason, for the message
     }
     return ok;
@@ -255,8 +171,7 @@ bool write_new_file_atomic(const char* path, const void* data, size_t size) {
 
 bool rename_new(const char* from, const char* to) {
     const std::string source = dos_file_name(from), target = dos_file_name(to);
-    if (fails(FileCall::rename, target) || rename_no_replace(source.c_str(), target.c_str()) != 0)
-        return false;
+    if (fails(FileCall::rename, target) || !os::rename_no_replace(source, target)) return false;
     file_replaced();
     return true;
 }

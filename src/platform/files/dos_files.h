@@ -51,11 +51,4 @@ std::string write_problem(const char* path);
 bool dos_name_matches(const char* pattern, const char* name);
 bool is_dos_8_3_name(const char* name);
 
-namespace detail {
-// rename_new's way where the file system cannot rename without replacing:
-// a hard link to the new name, then the old name removed (0, or -1 with
-// errno). Tested directly, since the usual file systems never need it.
-int link_then_unlink(const char* from, const char* to);
-} // namespace detail
-
 } // namespace platform

@@ -4,10 +4,12 @@
 // in the browser the whole folder's store is saved once the rename is done.
 #pragma once
 
+#include "platform/os/files.h"
+
 namespace platform {
 
 // Before the rename: false when the bytes could not be made durable.
-bool flush_file(int fd);
+bool flush_file(os::FileHandle file);
 // After a successful rename.
 void file_replaced();
 

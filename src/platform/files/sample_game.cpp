@@ -1,37 +1,17 @@
 #include "platform/files/sample_game.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/files/dos_files.h"
+#include "platform/os/folders.h"
+#include "platform/os/paths.h"
 
 namespace platform {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-// An environment value is used only when it is an absolute path, as the
-// base-directory rules of the desktop ask; anything else is ignored.
-fs::path absolute_env(const char* name) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return {};
-    fs::path p(v);
-    return p.is_absolute() ? p : fs::path();
-}
-
-} // namespace
-
 std::string sample_folder() {
-    fs::path base = absolute_env("XDG_DATA_HOME");
-    if (base.empty()) {
-        const fs::path home = absolute_env("HOME");
-        if (home.empty()) return {};
-        base = home / ".local" / "share";
-    }
-    return (base / "glimmore" / "sample").string();
+    const std::string games = os::data_folder();
+    if (games.empty()) return {};
+    return os::utf8_of(os::path_of(games) / "sample");
 }
 
 bool place_sample_game() {

@@ -1,7 +1,5 @@
 #include "platform/host/host.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +16,7 @@
 #include "platform/host/surface.h"
 #include "platform/host/termination.h"
 #include "platform/host/transcript_file.h"
+#include "platform/os/paths.h"
 
 namespace platform {
 
@@ -54,24 +53,22 @@ void forget_backends() {
 // Files named on the command line are the user's, taken from the folder
 // the program was started in, also when --dir moves the work elsewhere.
 void anchor_to_start_folder(HostOptions& o) {
-    std::error_code ec;
-    const std::filesystem::path start = std::filesystem::current_path(ec);
-    if (ec) return;
+    const std::string here = os::current_folder();
+    if (here.empty()) return;
+    const std::filesystem::path start = os::path_of(here);
     for (std::string* f : {&o.keys_file, &o.screenshot_file, &o.transcript_file, &o.sound_log_file})
-        if (!f->empty() && *f != "-" && std::filesystem::path(*f).is_relative())
-            *f = (start / *f).string();
+        if (!f->empty() && *f != "-" && os::path_of(*f).is_relative())
+            *f = os::utf8_of(start / os::path_of(*f));
 }
 
 // --dir names the folder to work in; a missing one is made.
 bool enter_folder(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec && !std::filesystem::is_directory(dir)) {
-        std::fprintf(stderr, "glimmore: cannot make folder %s: %s\n", dir.c_str(),
-                     ec.message().c_str());
+    std::string error;
+    if (!os::make_folders(dir, error)) {
+        std::fprintf(stderr, "glimmore: cannot make folder %s: %s\n", dir.c_str(), error.c_str());
         return false;
     }
-    if (::chdir(dir.c_str()) != 0) {
+    if (!os::change_folder(dir)) {
         std::fprintf(stderr, "glimmore: cannot enter folder %s: %s\n", dir.c_str(),
                      std::strerror(errno));
         return false;

@@ -1,14 +1,16 @@
 #include "platform/host/termination.h"
 
-#include <signal.h>
+#include <atomic>
 
-#include <initializer_list>
+#include "platform/os/termination.h"
 
 namespace platform {
 
 namespace {
 
-volatile sig_atomic_t g_pending = 0;
+// Set from a signal handler or another thread: lock-free, so safe there.
+std::atomic<int> g_pending = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 int g_taken = 0;
 bool g_stopped = false;
 
@@ -19,13 +21,7 @@ void on_signal(int sig) {
 } // namespace
 
 void catch_termination_signals() {
-    struct sigaction sa {};
-    sa.sa_handler = on_signal;
-    sigemptyset(&sa.sa_mask);
-    // Reads and writes carry on; the waits (ppoll, nanosleep) end early and
-    // the poll after them sees the request.
-    sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    os::catch_termination_requests(on_signal);
 }
 
 int take_termination_request() {

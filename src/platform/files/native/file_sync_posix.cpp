@@ -1,11 +1,10 @@
-#include <unistd.h>
-
 #include "platform/files/file_sync.h"
+#include "platform/os/files.h"
 
 namespace platform {
 
-bool flush_file(int fd) {
-    return ::fsync(fd) == 0;
+bool flush_file(os::FileHandle file) {
+    return os::flush(file);
 }
 
 void file_replaced() {}

@@ -1,24 +1,12 @@
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include "platform/files/file_sync.h"
 
 namespace platform {
 
-namespace {
-
-// This runtime starts with a umask that masks every permission, so every
-// file written would have none; the usual one is set before any is.
-const bool g_umask_set = [] {
-    ::umask(022);
-    return true;
-}();
-
-} // namespace
-
 // An fsync here would save the whole browser store for every file (and
 // fails where the folder is the machine's own, as under node).
-bool flush_file(int) {
+bool flush_file(os::FileHandle) {
     return true;
 }
 

@@ -21,6 +21,8 @@
 #include "platform/host/surface.h"
 #include "platform/host/window.h"
 #include "platform/host/window_title.h"
+#include "platform/os/environment.h"
+#include "platform/os/paths.h"
 
 namespace platform::window {
 
@@ -156,41 +158,19 @@ void set_icon() {
     SDL_FreeSurface(s);
 }
 
-// An environment variable set for one stretch of start-up and then put
-// back as it was, so nothing later (nor a program started from here) sees
-// the change.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
+// A variable of the environment that is set and not empty.
+bool set_in_environment(const char* name) {
+    const std::optional<std::string> v = os::environment(name);
+    return v && !v->empty();
+}
 
 // Is there a session bus to talk to without starting one?
 bool session_bus_reachable() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address && *address) return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (set_in_environment("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const std::optional<std::string> runtime = os::environment("XDG_RUNTIME_DIR");
     std::error_code ec;
-    return runtime && *runtime &&
-           std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec);
+    return runtime && !runtime->empty() &&
+           std::filesystem::exists(os::path_of(*runtime) / "bus", ec);
 }
 
 // SDL's video start. The program composes every key itself and takes no
@@ -201,8 +181,10 @@ bool session_bus_reachable() {
 // fork and a search of PATH, and on desktops with the launcher installed a
 // bus daemon left running after the program ends).
 int start_video() {
-    ScopedEnv no_compose("XCOMPOSEFILE", "/dev/null");
-    std::optional<ScopedEnv> no_bus_launch;
+    // Set for this stretch only, so nothing later, nor a program started
+    // from here, sees the change.
+    os::ScopedEnvironment no_compose("XCOMPOSEFILE", "/dev/null");
+    std::optional<os::ScopedEnvironment> no_bus_launch;
     if (!session_bus_reachable()) no_bus_launch.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -210,11 +192,8 @@ int start_video() {
 // Without a display SDL may wait or fall back to a console driver that shows
 // nothing: say so at once instead. SDL_VIDEODRIVER set by hand is obeyed.
 bool display_available() {
-    auto set = [](const char* v) {
-        const char* e = std::getenv(v);
-        return e && *e;
-    };
-    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+    return set_in_environment("SDL_VIDEODRIVER") || set_in_environment("DISPLAY") ||
+           set_in_environment("WAYLAND_DISPLAY");
 }
 
 void update_toggles() {

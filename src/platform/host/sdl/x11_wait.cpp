@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <poll.h>
 
-#include <ctime>
+#include "platform/os/wait.h"
 
 namespace platform::window::x11 {
 
@@ -18,9 +17,7 @@ void* display_of(SDL_Window* window) {
 bool wait_for_input_us(void* display, uint64_t us) {
     auto* dpy = static_cast<Display*>(display);
     if (XEventsQueued(dpy, QueuedAlready) > 0) return true;
-    pollfd fd = {ConnectionNumber(dpy), POLLIN, 0};
-    const timespec t = {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
-    return ppoll(&fd, 1, &t, nullptr) != 0;
+    return os::wait_readable(ConnectionNumber(dpy), us);
 }
 
 } // namespace platform::window::x11

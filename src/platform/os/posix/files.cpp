@@ -13,6 +13,15 @@ namespace platform::os {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The web build's runtime starts with a umask that masks every permission,
+// so every file written would have none; the usual one is set before any is.
+const bool g_umask_set = [] {
+    ::umask(022);
+    return true;
+}();
+#endif
+
 // The permissions a new file gets: those of the file it replaces, else the
 // usual ones less the umask.
 mode_t mode_for(const std::string& target) {
@@ -152,7 +161,8 @@ int open_for_writing_error(const std::string& path) {
 }
 
 int new_file_error(const std::string& folder) {
-    std::string probe = (folder.empty() ? std::string() : folder + "/") + ".glimmore-probe-XXXXXX";
+    const bool bare = folder.empty() || folder.back() == '/';
+    std::string probe = folder + (bare ? "" : "/") + ".glimmore-probe-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0) return errno;
     ::close(fd);
