@@ -21,6 +21,15 @@ constexpr int16_t SMALL_NUMBER_LIMIT = 9999;
 // The highest switch number.
 constexpr int16_t SWITCH_LIMIT = SWITCH_COUNT - 1;
 
+// The highest column or row number: the map's columns and rows are numbered
+// from 1 (the hero's start, a teleport's target, an enemy's place), and where
+// 0 is taken too it means none.
+constexpr int16_t MAP_COORDINATE_LIMIT = MAP_SIZE;
+
+// The highest training centre a place may open: 0 is none, then the
+// centres by number.
+constexpr int16_t TRAINING_CENTRE_LIMIT = TRAINING_CENTRE_COUNT;
+
 // Satiety is full at 100: a new game starts there, play cuts it to that and
 // food is not eaten once it is reached.
 constexpr int32_t SATIETY_FULL = 100;
