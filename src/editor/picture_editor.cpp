@@ -9,6 +9,7 @@
 #include "data/data_file.h"
 #include "editor/editor_screens.h"
 #include "editor/editor_state.h"
+#include "editor/file_notice.h"
 #include "gfx/drawing_surface.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
@@ -358,7 +359,7 @@ void run_picture_editor() {
     }
     // The pictures only: the other work stays unsaved until the menu's save
     // (or the leave question's first answer) writes it.
-    data::save_pictures_to_data_file();
+    if (!data::save_pictures_to_data_file()) show_file_notice(SAVE_FAILED_NOTICE);
     widgets::set_colours(WHITE, BLACK);
     console::clear_window();
 }

@@ -75,6 +75,10 @@ const Write WRITES[] = {
     {"DataFileSave", "glimmore.dat", true, longer_data_file,
      "<Down><Enter>" + repeat("<Down>", 10) + "<Enter><wait 3000>",
      [](const Outcome& o) { return on_screen(o, editor::SAVE_FAILED_NOTICE); }},
+    // Leaving the item picture editor writes its pictures into the file.
+    {"PicturesSave", "glimmore.dat", true, longer_data_file,
+     "<Down><Enter>" + repeat("<Down>", 8) + "<Enter><F10><wait 3000>",
+     [](const Outcome& o) { return on_screen(o, editor::SAVE_FAILED_NOTICE); }},
     {"Backup", "glimmore.bak", true, default_game, "<Down><Enter><wait 3000>",
      [](const Outcome& o) { return on_screen(o, editor::BACKUP_FAILED_NOTICE); }},
     // The run ends in the middle of the hero form, as a closed window does;
