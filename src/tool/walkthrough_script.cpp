@@ -91,11 +91,18 @@ KeyScript key_script(const std::vector<Step>& steps) {
             const bool fight = s.kind == StepKind::fight;
             k += need(command_keys(fight ? play::CMD_FIGHT : play::CMD_TALK), "the fight command");
             k += need(name_keys(name), "enemy name " + utf8(name));
-            // Enter starts the fight and answers each exchange; the rest are
-            // empty lines that leave the question of whom.
-            if (fight)
-                for (int x = 0; x <= s.exchanges; ++x) k += "<Enter>";
+            if (!fight) {
+                k += "<Enter>"; // an empty line leaves the question of whom
+                break;
+            }
+            // Enter starts the fight. Each exchange waits for a key; the fight
+            // may end at any of them, so they are answered with a key the
+            // prompt after it ignores (Backspace on an empty line), enough
+            // for nearly every fight. An empty line then leaves the question
+            // of whom, when it is asked again.
             k += "<Enter>";
+            for (int x = 0; x < s.exchanges; ++x) k += "<Backspace>";
+            if (s.asked_again) k += "<Enter>";
             break;
         }
         }

@@ -126,6 +126,17 @@ bool fights_picked_at(const PlayState& s, int place) {
     return false;
 }
 
+// Whether avoiding such cells means anything: some enemy on the map picks
+// fights.
+bool some_enemy_picks_fights(const PlayState& s) {
+    for (const data::EnemyState& e : s.enemies) {
+        const auto kind = play::existing_kind(e);
+        if (kind && e.alive && e.column >= 0 && data::definitions.enemy_picks_fights[*kind] == 1)
+            return true;
+    }
+    return false;
+}
+
 // A fight against the kind fought many times over with the hero's numbers
 // by the blows of the play code: the chance of a win, the stamina left after
 // a typical win and the exchanges that settle nearly all of them.
@@ -237,7 +248,7 @@ class Search {
         data::play_state = start_;
         add(-1, {StepKind::move, -1}, data::play_state);
         SearchResult result;
-        result.avoided_fights = avoid_;
+        result.avoided_fights = avoid_ && some_enemy_picks_fights(start_);
         for (size_t at = 0; at < nodes_.size(); ++at) {
             const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
             if (limits_.progress && Clock::now() - last_progress > std::chrono::milliseconds(250)) {
@@ -396,8 +407,10 @@ class Search {
             data::play_state.stamina = odds.stamina_left;
             defeat(data::play_state, k, *kind);
             refresh(data::play_state);
-            if (const int g =
-                    add(n, {StepKind::fight, k, odds.win, odds.exchanges}, data::play_state);
+            // With someone still here, the question of whom comes again.
+            const bool asked_again = play::anyone_alive_here();
+            if (const int g = add(n, {StepKind::fight, k, odds.win, odds.exchanges, asked_again},
+                                  data::play_state);
                 g >= 0)
                 return g;
         }

@@ -16,10 +16,12 @@ enum class StepKind { move, use, buy, train, fight, talk };
 
 struct Step {
     StepKind kind;
-    int what = 0;      // direction, item, subject (centre * 5 + subject), enemy instance;
-                       // use: 1 when it opens a shop or centre that is left at once
-    double win = 1.0;  // fight: the chance of winning it with the hero's numbers then
-    int exchanges = 0; // fight: exchanges that nearly always settle it
+    int what = 0;             // direction, item, subject (centre * 5 + subject), enemy instance;
+                              // use: 1 when it opens a shop or centre that is left at once
+    double win = 1.0;         // fight: the chance of winning it with the hero's numbers then
+    int exchanges = 0;        // fight: exchanges that nearly always settle it
+    bool asked_again = false; // fight: someone is still here after it, so the
+                              // question of whom comes again
 };
 
 struct SearchLimits {

@@ -74,11 +74,49 @@ TEST(Walkthrough, FightsForAnItemOnlyAnEnemyDrops) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("fight: 곰 at (2,1), won "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("the ending was reached"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("around the enemies that pick fights"), std::string::npos)
+        << "no enemy here picks fights: " << r.err;
     const std::string keys = read_file("walk.keys");
-    // East to the bear, the fight command and its name, then east twice.
-    EXPECT_EQ(keys.rfind("<Enter><wait 4000>ehd<Enter>\nwjsxn<Enter>rha<Enter><Enter>", 0), 0u)
+    // East to the bear, the fight command and its name, keys the prompt
+    // ignores for the exchanges, then east twice.
+    EXPECT_EQ(
+        keys.rfind("<Enter><wait 4000>ehd<Enter>\nwjsxn<Enter>rha<Enter><Enter><Backspace>", 0), 0u)
         << keys;
     EXPECT_EQ(count_of(keys, "ehd<Enter>\n"), 3u) << keys;
+
+    // However soon the fight ends, no key meant for it reaches the prompt as
+    // a command (an unknown one prints the help).
+    const size_t seed_at = r.err.find("--seed ");
+    ASSERT_NE(seed_at, std::string::npos) << r.err;
+    const std::string seed = r.err.substr(seed_at + 7, r.err.find(':', seed_at) - seed_at - 7);
+    std::filesystem::copy_file("game.dat", data::DATA_FILE_NAME);
+    const ProgramRun played = run_glimmore({"--headless", "--keys", "walk.keys", "--dir", ".",
+                                            "--seed", seed, "--transcript", "transcript.txt"});
+    ASSERT_EQ(played.status, 0) << played.err;
+    const std::string transcript = read_file("transcript.txt");
+    EXPECT_NE(transcript.find("곰을 이기고 보물을 찾았다."), std::string::npos) << transcript;
+    EXPECT_EQ(count_of(transcript, "방향이동"), 0u) << transcript;
+}
+
+TEST(Walkthrough, SaysItWentAroundOnlyEnemiesThatPickFights) {
+    ASSERT_NE(std::getenv("GLIMMORE_BIN"), nullptr);
+    TestDir dir;
+    nlohmann::json game = bear_game();
+    // A wolf that picks fights on a side cell, below the village.
+    game["map"] = {"....################", ".###################"};
+    game["enemies"].push_back({{"kind", 1},
+                               {"name", "늑대"},
+                               {"strength", 30},
+                               {"agility", 30},
+                               {"defence", 30},
+                               {"stamina", 99},
+                               {"count", 1},
+                               {"picks_fights", 1}});
+    game["enemy_placements"].push_back({{"index", 1}, {"kind", 1}, {"column", 1}, {"row", 2}});
+    import(game);
+    const ProgramRun r = run_tool({"walkthrough", "game.dat", "-o", "walk.keys"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(", around the enemies that pick fights"), std::string::npos) << r.err;
 }
 
 TEST(Walkthrough, NoWayToTheClearIsReportedAndNothingWritten) {
