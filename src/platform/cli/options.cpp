@@ -26,71 +26,64 @@ bool set_test_play(Settings& s, const OptionValue& v, std::string& error) {
     return true;
 }
 
+// The handlers that only store the value in a field of the host's options.
+template <std::string HostOptions::*field>
+bool set_text(Settings& s, const OptionValue& v, std::string&) {
+    s.host.*field = v.text;
+    return true;
+}
+template <bool HostOptions::*flag> bool set_flag(Settings& s, const OptionValue&, std::string&) {
+    s.host.*flag = true;
+    return true;
+}
+template <int HostOptions::*field> bool set_int(Settings& s, const OptionValue& v, std::string&) {
+    s.host.*field = static_cast<int>(v.number);
+    return true;
+}
+bool set_seed(Settings& s, const OptionValue& v, std::string&) {
+    s.host.seed = static_cast<uint32_t>(v.number);
+    s.host.has_seed = true;
+    return true;
+}
+// --help and --version: the answer, whatever else the command line says.
+template <ParseResult result> bool answer(Settings& s, const OptionValue&, std::string&) {
+    s.result = result;
+    return true;
+}
+
+using H = HostOptions;
+constexpr NumberRange SCALES{0, 16}; // 0: the largest that fits
+constexpr NumberRange TICK_RATES{1, 100000};
+constexpr NumberRange SEEDS{0, 0xFFFFFFFF}; // every 32-bit value
+
 constexpr Entry OPTIONS[] = {
     {"dir", 0, OptArg::text, "DIR", "work in DIR (glimmore.dat, save games); made if missing",
-     [](Settings& s, const OptionValue& v, std::string&) { return s.host.dir = v.text, true; }},
+     set_text<&H::dir>},
     {"sample", 0, OptArg::none, "", "play the sample game (in the per-user folder, or DIR)",
-     [](Settings& s, const OptionValue&, std::string&) { return s.host.sample = true; }},
-    {"scale",
-     0,
-     OptArg::number,
-     "N",
-     "window scale factor (default: the largest that fits)",
-     [](Settings& s, const OptionValue& v, std::string&) {
-         return s.host.scale = static_cast<int>(v.number), true;
-     },
-     {0, 16}},
+     set_flag<&H::sample>},
+    {"scale", 0, OptArg::number, "N", "window scale factor (default: the largest that fits)",
+     set_int<&H::scale>, SCALES},
     {"fullscreen", 0, OptArg::none, "", "start in full screen (Alt+Enter toggles)",
-     [](Settings& s, const OptionValue&, std::string&) { return s.host.fullscreen = true; }},
-    {"tick-rate",
-     0,
-     OptArg::number,
-     "N",
-     "play-loop ticks per second (default 500)",
-     [](Settings& s, const OptionValue& v, std::string&) {
-         return s.host.tick_rate = static_cast<int>(v.number), true;
-     },
-     {1, 100000}},
-    {"seed",
-     0,
-     OptArg::number,
-     "N",
-     "seed the random generator with N instead of the clock",
-     [](Settings& s, const OptionValue& v, std::string&) {
-         s.host.seed = static_cast<uint32_t>(v.number);
-         return s.host.has_seed = true;
-     },
-     {0, 0xFFFFFFFF}},
+     set_flag<&H::fullscreen>},
+    {"tick-rate", 0, OptArg::number, "N", "play-loop ticks per second (default 500)",
+     set_int<&H::tick_rate>, TICK_RATES},
+    {"seed", 0, OptArg::number, "N", "seed the random generator with N instead of the clock",
+     set_seed, SEEDS},
     {"test-play", 0, OptArg::text, "X,Y", "play at once from column X, row Y (1-20), no title",
      set_test_play},
     {"headless", 0, OptArg::none, "", "run without a window, from a key script",
-     [](Settings& s, const OptionValue&, std::string&) { return s.host.headless = true; }},
+     set_flag<&H::headless>},
     {"keys", 0, OptArg::text, "FILE", "key script for --headless (- for standard input)",
-     [](Settings& s, const OptionValue& v, std::string&) {
-         return s.host.keys_file = v.text, true;
-     }},
+     set_text<&H::keys_file>},
     {"screenshot", 0, OptArg::text, "FILE", "write the screen at the end of the run as PNG",
-     [](Settings& s, const OptionValue& v, std::string&) {
-         return s.host.screenshot_file = v.text, true;
-     }},
+     set_text<&H::screenshot_file>},
     {"transcript", 0, OptArg::text, "FILE", "write all console text to FILE in UTF-8",
-     [](Settings& s, const OptionValue& v, std::string&) {
-         return s.host.transcript_file = v.text, true;
-     }},
+     set_text<&H::transcript_file>},
     {"sound-log", 0, OptArg::text, "FILE", "log every speaker change (ms and Hz, or off)",
-     [](Settings& s, const OptionValue& v, std::string&) {
-         return s.host.sound_log_file = v.text, true;
-     }},
-    {"help", 'h', OptArg::none, "", "show this help and exit",
-     [](Settings& s, const OptionValue&, std::string&) {
-         s.result = ParseResult::help;
-         return true;
-     }},
+     set_text<&H::sound_log_file>},
+    {"help", 'h', OptArg::none, "", "show this help and exit", answer<ParseResult::help>},
     {"version", 'V', OptArg::none, "", "show the program's version and data format, and exit",
-     [](Settings& s, const OptionValue&, std::string&) {
-         s.result = ParseResult::version;
-         return true;
-     }},
+     answer<ParseResult::version>},
 };
 
 const ProgramDoc DOC = {
