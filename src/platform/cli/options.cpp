@@ -109,7 +109,10 @@ const ProgramDoc DOC = {
       "Alt+Enter toggles full screen. F11, like the Hangul/English key of a Korean keyboard, "
       "toggles typing between Hangul and English; the window title shows which is in force. "
       "F12 writes a screenshot shotNNNN.png into the working folder; the window title names "
-      "it. Closing the window goes through the program's own leave and quit questions."},
+      "it. Closing the window goes through the program's own leave and quit questions. In "
+      "make mode's map editor, F5 plays the game as it is, unsaved changes included, from the "
+      "cell under the cursor, and comes back to the editor when that game ends (test play; "
+      "--test-play X,Y does the same for glimmore.dat from the command line)."},
      {"KEY SCRIPTS",
       "A key script is plain text: each printable character is that key, << is <, line "
       "breaks are ignored, and <Enter>, <Esc>, <Tab>, <Backspace>, <Space>, <Up>, <Down>, "
