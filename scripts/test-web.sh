@@ -19,6 +19,8 @@ browser_test() {
   fi
   return "$status"
 }
+# The page's text-to-keys rules, under node alone.
+node tests/web/text_keys_test.mjs
 # The page test, on the published site and on the one with the runtime's
 # checks.
 page_test() { browser_test "$1" tests/web/page_test.mjs; }
@@ -29,6 +31,9 @@ page_test build-web/checked
 # messages when a link or the program cannot be read.
 echo "handing a game over (one file, links):"
 browser_test build-web/site tests/web/share_test.mjs
+# Phones, input methods, the screen reader's log and the page's controls.
+echo "players without a desktop keyboard (phones, input methods, screen readers):"
+browser_test build-web/site tests/web/player_test.mjs
 # Skipped under node: its file system opens a FIFO for reading with a
 # blocking open, so the run would hang where the native one refuses it; and
 # the node build has no window, so the windowed program's end on a signal

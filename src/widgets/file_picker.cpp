@@ -6,6 +6,7 @@
 #include "input/key_codes.h"
 #include "input/keyboard.h"
 #include "platform/files/dos_files.h"
+#include "platform/host/transcript.h"
 #include "widgets/boxes.h"
 #include "widgets/colours.h"
 #include "widgets/file_dialog.h"
@@ -63,7 +64,9 @@ void draw_list(int x, int y, const ListView& v) {
         console::put_text_px_n(x, y + 16 * i, NAME_BYTES - 1, g_names[v.top + i]);
     }
     set_colours(WHITE, RED);
-    console::put_text_px_n(x, y + 16 * v.selected, NAME_BYTES - 1, g_names[v.top + v.selected]);
+    const char* chosen = g_names[v.top + v.selected];
+    console::put_text_px_n(x, y + 16 * v.selected, NAME_BYTES - 1, chosen);
+    platform::transcript_highlight(chosen, strnlen(chosen, NAME_BYTES - 1));
 }
 
 int16_t choose(IdleFunction idle, int x, int y, ListView& v) {

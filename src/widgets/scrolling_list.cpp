@@ -1,8 +1,11 @@
 #include "widgets/scrolling_list.h"
 
+#include <cstring>
+
 #include "console/text_window.h"
 #include "input/key_codes.h"
 #include "input/keyboard.h"
+#include "platform/host/transcript.h"
 #include "widgets/colours.h"
 #include "widgets/shapes.h"
 
@@ -33,6 +36,8 @@ int8_t scrolling_list(int col, int row, int fg, int bg, int selected_fg, int sel
         for (int i = 0; i <= offset; ++i) print_item(col, row + i, top + i, count, items);
         set_colours(selected_fg, selected_bg);
         print_item(col, row + selected - top, selected, count, items);
+        if (selected < count)
+            platform::transcript_highlight(items[selected], std::strlen(items[selected]));
         switch (input::read_key(1)) {
         case input::KEY_UP:
             if (selected > 0) {

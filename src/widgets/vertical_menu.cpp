@@ -1,7 +1,10 @@
 #include "widgets/vertical_menu.h"
 
+#include <cstring>
+
 #include "input/key_codes.h"
 #include "input/keyboard.h"
+#include "platform/host/transcript.h"
 #include "widgets/boxes.h"
 #include "widgets/shapes.h"
 
@@ -28,11 +31,14 @@ int16_t vertical_menu(int x1, int y1, int x2, const char* const* items, int coun
                     5);
     }
     int16_t key = 0;
+    int16_t told = -1;
     for (;;) {
         highlight(x1, x2, y1 + ITEM_PITCH * index, BLACK);
         if (key == input::KEY_UP && index > 0) --index;
         if (key == input::KEY_DOWN && index < count - 1) ++index;
         highlight(x1, x2, y1 + ITEM_PITCH * index, YELLOW);
+        if (index != told) platform::transcript_highlight(items[index], std::strlen(items[index]));
+        told = index;
         if (key == input::KEY_ENTER) break;
         key = input::read_key(1);
     }

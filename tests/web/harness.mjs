@@ -6,8 +6,9 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 export function serve(site) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                  '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+                  '.png': 'image/png' };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(site, path.normalize(name === '/' ? '/index.html' : name));

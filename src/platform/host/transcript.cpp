@@ -23,6 +23,8 @@ struct Positioned {
 
 struct Transcript {
     FILE* file = nullptr;
+    TranscriptMirror mirror = nullptr; // the page's reader of the same text
+    bool held_told = false;            // the held text was handed to the mirror as held
     bool muted = false;
     bool at_line_start = true;
     std::string pending_lead; // a lead byte whose trail byte comes in the next call
@@ -34,6 +36,15 @@ struct Transcript {
 };
 
 Transcript g_transcript;
+
+bool active() {
+    return g_transcript.file || g_transcript.mirror;
+}
+
+void emit(const std::string& text) {
+    if (g_transcript.file) std::fwrite(text.data(), 1, text.size(), g_transcript.file);
+    if (g_transcript.mirror) g_transcript.mirror(TranscriptPiece::text, text.data(), text.size());
+}
 
 // Johab bytes to UTF-8, keeping a trailing lone lead byte for the next call.
 std::string decode(const char* johab, size_t length) {
@@ -61,13 +72,13 @@ std::string decode(const char* johab, size_t length) {
 void write_text(const char* johab, size_t length) {
     std::string text = decode(johab, length);
     if (text.empty()) return;
-    std::fwrite(text.data(), 1, text.size(), g_transcript.file);
+    emit(text);
     g_transcript.at_line_start = text.back() == '\n';
 }
 
 void end_line() {
     g_transcript.pending_lead.clear();
-    if (!g_transcript.at_line_start) std::fputc('\n', g_transcript.file);
+    if (!g_transcript.at_line_start) emit("\n");
     g_transcript.at_line_start = true;
 }
 
@@ -88,7 +99,9 @@ void release_held() {
 } // namespace
 
 bool open_transcript(const char* path) {
+    const TranscriptMirror mirror = g_transcript.mirror;
     g_transcript = Transcript{};
+    g_transcript.mirror = mirror;
     g_transcript.file = std::fopen(path, "wb");
     return g_transcript.file != nullptr;
 }
@@ -96,13 +109,25 @@ bool open_transcript(const char* path) {
 void close_transcript() {
     if (!g_transcript.file) return;
     release_held();
-    if (!g_transcript.at_line_start) std::fputc('\n', g_transcript.file);
+    if (!g_transcript.at_line_start) emit("\n");
     std::fclose(g_transcript.file);
     g_transcript.file = nullptr;
 }
 
+void set_transcript_mirror(TranscriptMirror mirror) {
+    g_transcript.mirror = mirror;
+}
+
+void tell_held_transcript_text() {
+    Transcript& t = g_transcript;
+    if (!t.mirror || !t.held || t.held_told || t.muted) return;
+    t.held_told = true;
+    const std::string text = decode(t.held->text.data(), t.held->text.size());
+    t.mirror(TranscriptPiece::held, text.data(), text.size());
+}
+
 bool transcript_enabled() {
-    return g_transcript.file != nullptr;
+    return active();
 }
 
 void set_transcript_muted(bool muted) {
@@ -110,14 +135,14 @@ void set_transcript_muted(bool muted) {
 }
 
 void transcript_put(const char* johab, size_t length) {
-    if (!g_transcript.file || g_transcript.muted || length == 0) return;
+    if (!active() || g_transcript.muted || length == 0) return;
     release_held();
     g_transcript.shown_at.clear();
     write_text(johab, length);
 }
 
 void transcript_put_at(int x, int y, const char* johab, size_t length) {
-    if (!g_transcript.file || g_transcript.muted || length == 0) return;
+    if (!active() || g_transcript.muted || length == 0) return;
     const Position at{x, y};
     std::string text(johab, length);
     // Only a text that grows in place (a line settling character by
@@ -126,10 +151,20 @@ void transcript_put_at(int x, int y, const char* johab, size_t length) {
     if (h && !(h->at == at && text.size() > h->text.size() && text.starts_with(h->text)))
         release_held();
     g_transcript.held = Positioned{at, std::move(text)};
+    g_transcript.held_told = false;
+}
+
+void transcript_highlight(const char* johab, size_t length) {
+    if (!g_transcript.mirror) return;
+    const std::string pending = std::move(g_transcript.pending_lead);
+    g_transcript.pending_lead.clear();
+    const std::string text = decode(johab, length);
+    g_transcript.pending_lead = pending;
+    g_transcript.mirror(TranscriptPiece::highlight, text.data(), text.size());
 }
 
 void transcript_break() {
-    if (!g_transcript.file || g_transcript.muted) return;
+    if (!active() || g_transcript.muted) return;
     release_held();
     end_line();
 }

@@ -19,5 +19,8 @@ void transcript_break();
 // place, with no text written at the cursor since, adds nothing (a status
 // panel redrawn every tick stays readable).
 void transcript_put_at(int x, int y, const char* johab, size_t length);
+// The entry a menu or list has just highlighted. Not part of the transcript:
+// only the web page's reader hears it (the screen shows it by colour).
+void transcript_highlight(const char* johab, size_t length);
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/host/host_keys.h"
 #include "platform/host/keyboard.h"
 #include "platform/host/surface.h"
+#include "platform/host/transcript_file.h"
 #include "platform/host/window.h"
 #include "platform/host/window_title.h"
 
@@ -79,6 +80,9 @@ EM_JS(void, glim_listen_keys, (int on), {
         }
         shifts |= side;
         if (!e.shiftKey) shifts = 0;
+        // The page's own controls keep their keys, and what an input method
+        // or a phone's keyboard types is the page's to turn into keys.
+        if (Module.glimOwnsKey && !Module.glimOwnsKey(e)) return;
         var held = e.shiftKey || e.ctrlKey || e.altKey;
         var browser = e.code == 'F5' || e.code == 'F11' || (e.code == 'F12' && held) || e.metaKey ||
                       (e.ctrlKey && e.code == 'KeyR');
@@ -113,6 +117,13 @@ EM_JS(void, glim_offer_download, (const char* path, const char* name), {
         function() { URL.revokeObjectURL(a.href); }, 60000);
 });
 
+// The game's text for the page's reader (web/live_text.js): kind 0 is the
+// transcript's text, 1 positioned text not yet settled, 2 a highlighted menu
+// entry, 3 the input mode ("1" Hangul, "0" English).
+EM_JS(void, glim_tell_text, (int kind, const char* utf8, int length), {
+    if (Module.glimText) Module.glimText(kind, UTF8ToString(utf8, length));
+});
+
 // clang-format off
 EM_JS(int, glim_have_page, (), { return typeof document != 'undefined' ? 1 : 0; });
 // clang-format on
@@ -144,6 +155,7 @@ struct Window {
     std::string note;
     uint64_t note_until_us = 0;
     std::string shown_title;
+    int told_mode = -1;
     bool open = false;
 };
 
@@ -183,6 +195,10 @@ void take_queued_keys() {
         take_key(code, key, bits);
 }
 
+void tell_text(TranscriptPiece piece, const char* utf8, size_t length) {
+    glim_tell_text(static_cast<int>(piece), utf8, static_cast<int>(length));
+}
+
 void refresh_title() {
     if (!g_win.note.empty() && now_us() >= g_win.note_until_us) g_win.note.clear();
     std::string t = compose_title(g_win.title_info, g_win.note);
@@ -201,6 +217,7 @@ bool open(int, bool) {
         return false;
     }
     glim_listen_keys(1);
+    set_transcript_mirror(tell_text);
     g_win.open = true;
     refresh_title();
     return true;
@@ -224,6 +241,7 @@ void take_screenshot() {
 
 void close() {
     glim_listen_keys(0);
+    set_transcript_mirror(nullptr);
     glim_set_tone(0);
     g_win = Window{};
 }
@@ -264,6 +282,10 @@ void show(bool visible) {
 void set_title_info(const TitleInfo& info) {
     if (info == g_win.title_info) return;
     g_win.title_info = info;
+    if (info.input_mode != g_win.told_mode && info.input_mode >= 0) {
+        g_win.told_mode = info.input_mode;
+        glim_tell_text(3, info.input_mode ? "1" : "0", 1);
+    }
     refresh_title();
 }
 
@@ -297,6 +319,7 @@ void sleep_us(uint64_t us) {
 // the page counts them and says when one is on, so a test knows when a key
 // will be taken.
 bool wait_for_event_us(uint64_t us) {
+    tell_held_transcript_text();
     EM_ASM({
         Module.glimKeyWaits = (Module.glimKeyWaits || 0) + 1;
         Module.glimInKeyWait = true;
