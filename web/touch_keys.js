@@ -46,7 +46,6 @@
       b.classList.add('down');
       if (!k[0]) return raiseKeyboard();
       root.GlimTextInput.focus();
-      if (root.glimTouchKeyAt !== undefined) root.glimTouchKeyAt = performance.now();
       send(k[0], k[1], false);
       if (k[4]) timer = setTimeout(function () {
         timer = setInterval(function () { send(k[0], k[1], false); }, REPEAT_EVERY_MS);

@@ -1,6 +1,7 @@
 // Figures of the web build in headless Chromium, each beside its goal:
-// download size, load to first picture, idle CPU of the whole browser at
-// the main menu, key to canvas, and the play loop's passes per second.
+// download size, load to first picture (also on a throttled phone), idle
+// CPU of the whole browser at the main menu, key and touch key to canvas,
+// and the play loop's passes per second.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -42,6 +43,8 @@ const hz = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
+const gzServer = await serve(site, { gzip: true });
+const gzUrl = `http://127.0.0.1:${gzServer.address().port}/`;
 const browser = await launch(work);
 const pid = browser.process().pid;
 // The whole browser's CPU over `n` seconds, in per cent of a core.
@@ -64,6 +67,30 @@ try {
   }
   loads.sort((a, b) => a - b);
   row('load to first picture (median of 5, served locally)', `${loads[2].toFixed(0)} ms`, '<= 150 ms');
+
+  // The same on a slow phone: the CPU 4 times slower, 1.6 Mbit/s with a
+  // 150 ms round trip, nothing cached.
+  {
+    const slow = await browser.newPage();
+    const cdp = await slow.target().createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+      downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    for (const [how, at] of [['served gzip', gzUrl], ['served uncompressed', url]]) {
+      const slowLoads = [];
+      for (let i = 0; i < 3; ++i) {
+        await slow.goto(at);
+        await slow.waitForFunction(() => window.glimFirstPicture > 0, { timeout: 60000 });
+        slowLoads.push(await slow.evaluate(() => window.glimFirstPicture));
+      }
+      slowLoads.sort((a, b) => a - b);
+      row(`load to first picture, CPU 4x slower, 1.6 Mbit/s, 150 ms round trip, ${how} (median of 3)`,
+          `${slowLoads[1].toFixed(0)} ms`, how === 'served gzip' ? '<= 2000 ms' : '');
+    }
+    await slow.close();
+  }
 
   await settled(page);
   row(`idle CPU at the main menu, whole browser (${idleSecs} s from its first picture)`,
@@ -90,6 +117,33 @@ try {
   lat.sort((a, b) => a - b);
   row('key to canvas (median of 10 menu moves)', `${lat[5].toFixed(1)} ms`, '<= 16.7 ms (one frame)');
 
+  // A touch key to the canvas: from the key bar's Down (a tap) to the next
+  // picture put on the canvas.
+  if (!(await page.evaluate(() => document.body.classList.contains('touch-keys')))) await page.click('#keys-toggle');
+  const touch = [];
+  for (let i = 0; i < 10; ++i) {
+    const code = i % 2 ? 'ArrowUp' : 'ArrowDown';
+    await page.evaluate((c) => {
+      window.glimLatency = null;
+      const b = document.querySelector(`#keys button[data-code="${c}"]`);
+      b.addEventListener('pointerdown', () => {
+        const before = window.glimPresents, t = performance.now();
+        const check = () => {
+          if (window.glimPresents !== before) window.glimLatency = performance.now() - t;
+          else requestAnimationFrame(check);
+        };
+        requestAnimationFrame(check);
+      }, { once: true, capture: true });
+    }, code);
+    const box = await (await page.$(`#keys button[data-code="${code}"]`)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForFunction(() => window.glimLatency !== null, { timeout: 5000 });
+    touch.push(await page.evaluate(() => window.glimLatency));
+    await sleep(200);
+  }
+  touch.sort((a, b) => a - b);
+  row('touch key to canvas (median of 10 menu moves by the key bar)', `${touch[5].toFixed(1)} ms`, '<= 16.7 ms (one frame)');
+
   // The play loop: the sample game started, then its ticks counted.
   await page.keyboard.press('Enter');
   await settled(page, 200);
@@ -103,6 +157,7 @@ try {
 } finally {
   await browser.close();
   server.close();
+  gzServer.close();
   fs.rmSync(work, { recursive: true, force: true });
 }
 const w = [0, 1, 2].map((i) => Math.max(...rows.map((r) => r[i].length)));
