@@ -1,6 +1,7 @@
 // What an import reports: an error stops it (nothing is written), a warning
 // is printed and the value is written as given. Both name the JSON path of
-// the value they are about, e.g. places[3].talk[1].
+// the value they are about, e.g. places[3].talk[1], and for a path into
+// places the place too: "places[3].talk[1] at (3,5) 샘터".
 #pragma once
 
 #include <stdexcept>
@@ -11,7 +12,8 @@ namespace tool {
 
 struct ImportError : std::runtime_error {
     std::string path;
-    int line = 0; // 1-based, 0 when not known
+    std::string place; // "(3,5) 샘터" for a path into places, as check names it
+    int line = 0;      // 1-based, 0 when not known
     int column = 0;
     ImportError(std::string at, const std::string& reason, int l = 0, int c = 0)
         : std::runtime_error(reason), path(std::move(at)), line(l), column(c) {}
@@ -20,6 +22,7 @@ struct ImportError : std::runtime_error {
 struct Warning {
     std::string path;
     std::string message;
+    std::string place = {}; // as in ImportError
 };
 using Warnings = std::vector<Warning>;
 

@@ -1,9 +1,11 @@
 #include "tool/json_file.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <set>
 #include <vector>
 
+#include "data/counts.h"
 #include "tool/tool_files.h"
 
 namespace tool {
@@ -128,19 +130,50 @@ Json parse_json(const std::string& text) {
     }
 }
 
+namespace {
+
+std::string located(const std::string& path, const std::string& place) {
+    return place.empty() ? path : path + " at " + place;
+}
+
+// The place a path into places[N] is about, named as check names it:
+// "(3,5) 샘터", or "(3,5)" without a name; empty for other paths and for an
+// entry whose column and row are not on the map.
+std::string place_of_path(const Json& doc, const std::string& path) {
+    if (path.rfind("places[", 0) != 0 || !doc.is_object() || !doc.contains("places")) return "";
+    const Json& places = doc["places"];
+    const size_t n = std::strtoul(path.c_str() + 7, nullptr, 10);
+    if (!places.is_array() || n >= places.size() || !places[n].is_object()) return "";
+    const Json& entry = places[n];
+    auto coordinate = [&](const char* key) -> int {
+        if (!entry.contains(key) || !entry[key].is_number_integer()) return 0;
+        const auto v = entry[key].get<int64_t>();
+        return v >= 1 && v <= data::MAP_SIZE ? static_cast<int>(v) : 0;
+    };
+    const int column = coordinate("column"), row = coordinate("row");
+    if (column == 0 || row == 0) return "";
+    std::string label = "(" + std::to_string(column) + "," + std::to_string(row) + ")";
+    if (entry.contains("name") && entry["name"].is_string() &&
+        !entry["name"].get_ref<const std::string&>().empty())
+        label += " " + entry["name"].get<std::string>();
+    return label;
+}
+
+} // namespace
+
 void print_error(const std::string& file, const ImportError& e) {
     std::cerr << file;
     if (e.line > 0) std::cerr << ":" << e.line << ":" << e.column;
     std::cerr << ": error: ";
-    if (!e.path.empty()) std::cerr << e.path << ": ";
+    if (!e.path.empty()) std::cerr << located(e.path, e.place) << ": ";
     std::cerr << e.what() << "\n";
 }
 
 void print_warnings(const std::string& file, const Warnings& warnings) {
     constexpr size_t SHOWN = 20; // a garbage file has thousands
     for (size_t i = 0; i < warnings.size() && i < SHOWN; ++i)
-        std::cerr << file << ": warning: " << warnings[i].path << ": " << warnings[i].message
-                  << "\n";
+        std::cerr << file << ": warning: " << located(warnings[i].path, warnings[i].place) << ": "
+                  << warnings[i].message << "\n";
     if (warnings.size() > SHOWN)
         std::cerr << file << ": " << warnings.size() - SHOWN << " more warnings\n";
 }
@@ -237,13 +270,25 @@ std::string dump_json(const Json& json) {
 
 void import_json_text(const std::string& text, const JsonImport& import, Warnings& warnings) {
     const Json json = parse_json(text);
+    const size_t before = warnings.size();
+    auto name_places = [&] {
+        for (size_t i = before; i < warnings.size(); ++i)
+            warnings[i].place = place_of_path(json, warnings[i].path);
+    };
     try {
-        import(json, warnings);
-    } catch (const Json::exception& e) {
-        // The import checks each value before it reads it; should the
-        // library still refuse one, that is a mistake in the file too.
-        throw ImportError("", untagged(e.what()));
+        try {
+            import(json, warnings);
+        } catch (const Json::exception& e) {
+            // The import checks each value before it reads it; should the
+            // library still refuse one, that is a mistake in the file too.
+            throw ImportError("", untagged(e.what()));
+        }
+    } catch (ImportError& e) {
+        e.place = place_of_path(json, e.path);
+        name_places();
+        throw;
     }
+    name_places();
 }
 
 bool import_json_file(const std::string& path, const JsonImport& import) {

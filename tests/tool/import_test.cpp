@@ -9,6 +9,7 @@
 #include "data/edit_password.h"
 #include "data/place_record.h"
 #include "support/test_dir.h"
+#include "tool/game_fields.h"
 #include "tool_fixture.h"
 
 using namespace tool_test;
@@ -128,10 +129,11 @@ const ErrorCase ERROR_CASES[] = {
     {"unknown member at the top", R"({"heros": {}})", "heros: unknown member \"heros\""},
     {"unknown member (a typo)",
      R"({"places": [{"column": 1, "row": 1}, {"column": 2, "row": 1, "nmae": "x"}]})",
-     "places[1].nmae: unknown member"},
+     "places[1].nmae at (2,1): unknown member"},
     {"member given twice", R"({"hero": {"name": "a", "name": "b"}})", "hero.name: is given twice"},
-    {"text without a Johab form", R"({"places": [{"column": 1, "row": 1, "talk": ["", "漢字"]}]})",
-     "places[0].talk[1]: \"漢\" has no Johab form"},
+    {"text without a Johab form",
+     R"({"places": [{"column": 1, "row": 1, "name": "샘", "talk": ["", "漢字"]}]})",
+     "places[0].talk[1] at (1,1) 샘: \"漢\" has no Johab form"},
     {"text too long for its field", R"({"command_words": {"east": "가나다라마바"}})",
      "command_words.east: text is 12 bytes in Johab, the field holds 10"},
     {"number too big for its field", R"({"items": [{"number": 0, "price": 3000000000}]})",
@@ -145,13 +147,13 @@ const ErrorCase ERROR_CASES[] = {
     {"a string for a number", R"({"hero": {"strength": "10"}})",
      "expected a whole number, found a string"},
     {"too many slots", R"({"places": [{"column": 1, "row": 1, "shop_items": [1, 2, 3, 4, 5, 6]}]})",
-     "places[0].shop_items: has 6 elements, the field has room for 5"},
+     "places[0].shop_items at (1,1): has 6 elements, the field has room for 5"},
     {"place without its row", R"({"places": [{"column": 1}]})",
      "places[0]: needs the member \"row\""},
     {"place off the map", R"({"places": [{"column": 21, "row": 1}]})",
      "places[0].column: 21 does not fit"},
     {"same place twice", R"({"places": [{"column": 1, "row": 1}, {"column": 1, "row": 1}]})",
-     "places[1]: the same entry as places[0]"},
+     "places[1] at (1,1): the same entry as places[0]"},
     {"map row too short", R"({"map": ["...."]})", "map[0]: a map row has 20 cells"},
     {"map cell not known", R"({"map": ["..........x........."]})", "map[0]: cell 11 is 'x'"},
     {"picture row not hex",
@@ -193,6 +195,17 @@ TEST(Import, MistakesAreReportedAndNothingIsWritten) {
     }
 }
 
+TEST(Import, WarningsNameThePlaceAsCheckDoes) {
+    TestDir dir;
+    dir.write("in.json",
+              R"({"places": [{"column": 2, "row": 3, "name": "우물", "gain_satiety": 12000}]})");
+    const ToolRun r = run_tool({"import", "in.json", "-o", "x.dat"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("in.json: warning: places[0].gain_satiety at (2,3) 우물: "),
+              std::string::npos)
+        << r.err;
+}
+
 TEST(Import, SyntaxErrorGivesLineAndColumn) {
     TestDir dir;
     dir.write("in.json", "{\n  \"hero\": {\n    \"name\": \"a\" \"b\"\n  }\n}\n");
@@ -204,6 +217,28 @@ TEST(Import, SyntaxErrorGivesLineAndColumn) {
 } // namespace
 
 namespace {
+
+// docs/json-format.md gives every text field's sizes: the most the editor
+// takes and the most the field holds.
+TEST(Import, DocumentedTextSizesAreTheFields) {
+    std::ifstream in(GLIMMORE_SOURCE_DIR "/docs/json-format.md");
+    const std::string doc((std::istreambuf_iterator<char>(in)), {});
+    for (const tool::Group& g : tool::game_groups()) {
+        const bool listed = g.key != tool::KeyStyle::single;
+        for (const tool::Field& f : g.fields) {
+            if (f.type != tool::FieldType::text) continue;
+            const std::string sizes =
+                " | " + std::to_string(f.max) + " | " + std::to_string(f.size - 1) + " |";
+            const std::string name = std::string(g.name) + (listed ? "[]." : ".") + f.name;
+            const bool named = doc.find("| `" + name + "`") != std::string::npos;
+            const std::string row = "| `" + (named ? name : std::string(g.name) + ".*") + "`";
+            const size_t at = doc.find(row);
+            ASSERT_NE(at, std::string::npos) << name;
+            const std::string line = doc.substr(at, doc.find('\n', at) - at);
+            EXPECT_NE(line.find(sizes), std::string::npos) << name << ": " << line;
+        }
+    }
+}
 
 // The example of docs/json-format.md imports cleanly.
 TEST(Import, DocumentedExample) {
