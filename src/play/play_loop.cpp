@@ -86,11 +86,16 @@ void play_to_the_end() {
         if (!quit.window_close) throw;
         // A closed window takes the quit command's way out: the closing
         // lines and the save offer, then the program ends. A second close
-        // while that is up ends it at once.
+        // while that is up ends it at once, with no further question on
+        // the way out (a test play's make mode asks none either).
         platform::clear_quit_request();
         while (console::window_stack_depth() > depth && console::pop_window() == 0) {}
         game_over = true;
-        end_game();
+        try {
+            end_game();
+        } catch (const platform::QuitRequested&) {
+            throw platform::QuitRequested{false};
+        }
         throw;
     }
     end_game();

@@ -89,6 +89,16 @@ TEST_F(TestPlay, TheWindowClosedInATestPlayAsksToSaveTheAuthorsWork) {
     EXPECT_TRUE(d.command_words[0].empty());
 }
 
+TEST_F(TestPlay, ASecondCloseInATestPlayEndsAtOnceKeepingTheAuthorsWork) {
+    // The second close comes at the play's save offer.
+    ProgramRun r = run_headless(MAP_EDITOR + RENAME + "<F5><wait 300><close><close><Enter><Enter>",
+                                {"--transcript", "t.txt"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(read_file("t.txt").find("저장않고  그만하기"), std::string::npos);
+    const data::DefinitionArea d = definitions_in(read_file("GLIMMORE.REC"));
+    EXPECT_EQ(d.place_names[place_of(1, 0)].view(), jo("우물"));
+}
+
 TEST_F(TestPlay, TheTestPlayOptionPlaysFromTheCellAtOnceAndEndsWithTheGame) {
     GameFile g;
     build_world(g);
