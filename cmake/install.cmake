@@ -52,7 +52,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/${GLIMMORE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/COPYING
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+# docs/dev/ is for the program's makers (the font's history), not installed.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+        PATTERN dev EXCLUDE)
 # The sample game installs itself (games/CMakeLists.txt) under share/glimmore/.
 
 set(CPACK_PACKAGE_NAME glimmore)

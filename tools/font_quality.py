@@ -202,7 +202,7 @@ class Report:
 # (figure, comparison, bar, goal, text). The test suite runs this tool, so a
 # regenerated font that misses a bar fails it. The goals are what the font was
 # asked to reach; where the derivation cannot reach one without giving up
-# another (docs/fonts.md says why), the bar is the figure it does reach.
+# another (docs/dev/font-history.md says why), the bar is the figure it does reach.
 BAR = [
     ("identical", ">=", 77.9, 78.0, "identical overall (%)"),
     ("mean", "<=", 4.6, 4.6, "mean differing pixels overall"),

@@ -18,6 +18,9 @@ for n in 16 32 48 64 128 256; do expect+=("usr/share/icons/hicolor/${n}x$n/apps/
 
 DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >/dev/null
 for f in "${expect[@]}"; do [ -s "$tmp/root/$f" ] || fail "not installed: $f"; done
+# The user's documents are installed, the makers' notes (docs/dev/) are not.
+[ -s "$tmp/root/usr/share/doc/glimmore/docs/fonts.md" ] || fail "not installed: docs/fonts.md"
+[ ! -e "$tmp/root/usr/share/doc/glimmore/docs/dev" ] || fail "docs/dev/ installed"
 appstreamcli validate --no-net --pedantic "$tmp/root/usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.txt" 2>&1 ||
   { cat "$tmp/as.txt"; fail "metainfo does not validate"; }
 desktop-file-validate "$tmp/root/usr/share/applications/$id.desktop" || fail "desktop entry"
