@@ -212,7 +212,9 @@ Step read_event(std::string_view text, size_t& i, ScriptEvent& e, std::string_vi
 
 } // namespace
 
-ScriptParse check_key_script(std::string_view text) {
+namespace {
+
+ScriptParse scan_script(std::string_view text, bool keep_events) {
     ScriptParse out;
     ScriptEvent e;
     std::string_view token;
@@ -220,19 +222,18 @@ ScriptParse check_key_script(std::string_view text) {
         const Step step = read_event(text, i, e, token);
         if (step == Step::end) return out;
         if (step == Step::bad) return bad(text, i, token, out);
+        if (keep_events) out.events.push_back(std::move(e));
     }
 }
 
+} // namespace
+
+ScriptParse check_key_script(std::string_view text) {
+    return scan_script(text, false);
+}
+
 ScriptParse parse_key_script(std::string_view text) {
-    ScriptParse out;
-    ScriptEvent e;
-    std::string_view token;
-    for (size_t i = 0;;) {
-        const Step step = read_event(text, i, e, token);
-        if (step == Step::end) return out;
-        if (step == Step::bad) return bad(text, i, token, out);
-        out.events.push_back(std::move(e));
-    }
+    return scan_script(text, true);
 }
 
 KeyScript start_key_script(std::string text) {
