@@ -31,6 +31,8 @@ page_test build-web/checked
 # messages when a link or the program cannot be read.
 echo "handing a game over (one file, links):"
 browser_test build-web/site tests/web/share_test.mjs
+echo "the one file in Firefox ESR:"
+browser_test build-web/site tests/web/firefox_test.mjs
 # Phones, input methods, the screen reader's log and the page's controls.
 echo "players without a desktop keyboard (phones, input methods, screen readers):"
 browser_test build-web/site tests/web/player_test.mjs

@@ -9,7 +9,8 @@
 // and the same game finds its saves again.
 //
 // Runs after the page's own script (index.html) and before glimmore.js: it
-// uses that script's Module, ROOT, folder, args, exists and saveFolder.
+// uses that script's Module, ROOT, params, folder, args, statusEl, exists
+// and saveFolder.
 (function () {
   var LINK_VERSION = 1;
   var GAME_SIZE = 192000;
@@ -126,8 +127,11 @@
     if (e.target && e.target.tagName === 'SCRIPT') loadFailed(e.target.src + ' did not load');
   }, true);
 
+  // A game the address names (?game=, or ?local= for one opened from disk)
+  // is the one asked for; else the link's, else the one carried.
+  var named = params.has('game') || params.has('local');
   var fromLink = location.hash.indexOf('#g=') === 0;
-  var payload = fromLink ? location.hash.slice(3) : carried ? carried.game : null;
+  var payload = named ? null : fromLink ? location.hash.slice(3) : carried ? carried.game : null;
   var difference = null;
   if (payload !== null) {
     Module.preRun.push(function () {

@@ -61,8 +61,11 @@ async function open(browser, address) {
 // The folder the page plays in and the names in it, once it has started.
 async function playedFolder(page) {
   await settled(page);
-  return page.evaluate(() => ({ folder, names: FS.readdir(folder).filter((n) => n[0] !== '.').sort(),
-                                game: Array.from(FS.readFile(folder + '/glimmore.dat')) }));
+  return page.evaluate(() => ({
+    folder,
+    names: FS.readdir(folder).filter((n) => n[0] !== '.').sort(),
+    game: FS.readdir(folder).includes('glimmore.dat') ? Array.from(FS.readFile(folder + '/glimmore.dat')) : null,
+  }));
 }
 
 async function noticeOf(page) {
@@ -111,6 +114,11 @@ test('two one-file games keep their saves apart, and a file opened again finds i
   const again = await playedFolder(page);
   assert.equal(again.folder, firstFolder);
   assert.ok(again.names.includes('HERO.SAV'), 'the save is found again');
+  await page.close();
+  // A game opened from disk (게임 파일 열기 reloads with ?local=) is played,
+  // not the one carried.
+  page = await open(browser, fileUrl(first) + '?local=mine');
+  assert.equal((await playedFolder(page)).folder, '/glimmore/mine');
   await page.close();
 });
 
