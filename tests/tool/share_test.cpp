@@ -83,6 +83,7 @@ TEST(Link, CarriesTheGameAsItsDifferenceFromTheNewFile) {
 
     EXPECT_EQ(run_tool({"link", "game.dat"}).out.substr(0, 16), "glimmore.html#g=");
     EXPECT_EQ(run_tool({"link", "missing.dat"}).status, 2);
+    EXPECT_EQ(run_tool({"link", "game.dat", "--base", "page.html#g=x"}).status, 2);
 }
 
 // A site as the web build leaves it, with every kind of file the page names.

@@ -6,36 +6,24 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { settled } from './harness.mjs';
+import { runTests, settled } from './harness.mjs';
 import { assertSameScreen, canvasIndices, nativeShots, samePictures } from './screens.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const single = path.join(root, 'build-web/site/glimmore.html');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'glimmore-firefox-'));
 
-let browser;
-try {
-  browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-                                     userDataDir: fs.mkdtempSync(path.join(work, 'profile-')) });
-} catch (e) {
-  console.log(`not ok - Firefox did not start: ${e.message}`);
-  fs.rmSync(work, { recursive: true, force: true });
-  process.exit(3);
-}
-let failed = 0;
-try {
-  const page = await browser.newPage();
-  await page.goto('file://' + single);
-  await settled(page);
-  const want = nativeShots('<shot menu>', ['menu'], path.join(work, 'menu'));
-  assertSameScreen(await canvasIndices(page), want.menu, 'main menu');
-  await samePictures(page, '<Down><Enter><wait 200><Enter><wait 500><shot editor>', path.join(work, 'editor'));
-  console.log('ok - the one file from file:// in Firefox shows the native main menu and the editor');
-} catch (e) {
-  failed = 1;
-  console.log(`not ok - the one file in Firefox\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-} finally {
-  await browser.close();
-  fs.rmSync(work, { recursive: true, force: true });
-}
-process.exit(failed);
+const start = () => puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+                                      userDataDir: fs.mkdtempSync(path.join(work, 'profile-')) });
+await runTests([{
+  name: 'the one file from file:// in Firefox shows the native main menu and the editor',
+  fn: async ({ browser }) => {
+    const page = await browser.newPage();
+    await page.goto('file://' + single);
+    await settled(page);
+    const want = nativeShots('<shot menu>', ['menu'], path.join(work, 'menu'));
+    assertSameScreen(await canvasIndices(page), want.menu, 'main menu');
+    await samePictures(page, '<Down><Enter><wait 200><Enter><wait 500><shot editor>', path.join(work, 'editor'));
+    await page.close();
+  },
+}], { work, start });

@@ -52,3 +52,41 @@ export async function settled(page, quietMs = 400) {
     last = later;
   }
 }
+
+// Runs the tests one after another in one browser (start makes it, headless
+// Chromium by default), each given the browser and url, and exits: 0 when
+// all passed, 1 when one failed, 3 when the browser did not start (said
+// apart from a failed test, so the caller may start it once more). prepare
+// runs on the browser first; at the end the server (if any) is closed and
+// the folder work removed.
+export async function runTests(tests, { work, server, url, prepare, start = () => launch(work) }) {
+  const cleanUp = () => {
+    if (server) server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  };
+  let browser;
+  try {
+    browser = await start();
+  } catch (e) {
+    console.log(`not ok - the browser did not start: ${e.message}`);
+    cleanUp();
+    process.exit(3);
+  }
+  let failed = 0;
+  try {
+    if (prepare) await prepare(browser);
+    for (const t of tests) {
+      try {
+        await t.fn({ browser, url });
+        console.log(`ok - ${t.name}`);
+      } catch (e) {
+        ++failed;
+        console.log(`not ok - ${t.name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+      }
+    }
+  } finally {
+    await browser.close();
+    cleanUp();
+  }
+  process.exit(failed ? 1 : 0);
+}

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, serve, settled } from './harness.mjs';
+import { runTests, serve, settled } from './harness.mjs';
 import { assertSameScreen, canvasIndices, nativeShots, pngIndices, samePictures, stillSampleGame } from './screens.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -89,33 +89,11 @@ fs.mkdirSync(served);
 for (const f of fs.readdirSync(site)) fs.copyFileSync(path.join(site, f), path.join(served, f));
 const server = await serve(served);
 const url = `http://127.0.0.1:${server.address().port}/`;
-let browser;
-try {
-  browser = await launch(work);
-} catch (e) {
-  // Said apart from a failed test, so the caller may start it once more.
-  console.log(`not ok - the browser did not start: ${e.message}`);
-  server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-  process.exit(3);
-}
-let failed = 0;
-try {
-  fs.mkdirSync(downloads);
-  const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  for (const t of tests) {
-    try {
-      await t.fn({ browser, url });
-      console.log(`ok - ${t.name}`);
-    } catch (e) {
-      ++failed;
-      console.log(`not ok - ${t.name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-    }
-  }
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-}
-process.exit(failed ? 1 : 0);
+await runTests(tests, {
+  work, server, url,
+  prepare: async (browser) => {
+    fs.mkdirSync(downloads);
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  },
+});

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launch, serve, settled } from './harness.mjs';
+import { runTests, serve, settled } from './harness.mjs';
 import { assertSameScreen, canvasIndices, nativeShots, pressScript, samePictures, stillSampleGame } from './screens.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
@@ -73,7 +73,8 @@ async function noticeOf(page) {
   return page.evaluate(() => window.glimNotice);
 }
 
-const sizes = [];
+// The sizes measured, as comments in the output.
+const measured = (text) => console.log(`# ${text}`);
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 
@@ -81,7 +82,7 @@ test('the one file from file:// shows the native main menu and plays a look', as
   const still = stillSampleGame(work, path.join(work, 'still.dat'));
   const file = singleFile(still, 'still');
   const raw = fs.readFileSync(file);
-  sizes.push(`one file (sample game): ${raw.length} bytes, ${zlib.gzipSync(raw, { level: 9 }).length} gzip`);
+  measured(`one file (sample game): ${raw.length} bytes, ${zlib.gzipSync(raw, { level: 9 }).length} gzip`);
   const want = nativeShots('<shot menu>', ['menu'], path.join(work, 'menu'), { game: still });
   const page = await open(browser, fileUrl(file) + '?seed=7');
   await settled(page);
@@ -139,7 +140,7 @@ test('a link made by the page and one made by glimmore-tool link open the same g
     const pageLink = await page.evaluate(() => window.glimLink);
     await page.close();
     assert.ok(pageLink.startsWith(url + '#g='), pageLink.slice(0, 80));
-    sizes.push(`${name} game's link fragment: ${fragmentOf(toolLink).length} characters from glimmore-tool link, ` +
+    measured(`${name} game's link fragment: ${fragmentOf(toolLink).length} characters from glimmore-tool link, ` +
                `${fragmentOf(pageLink).length} from the page`);
     if (name === 'sample') {
       assert.ok(fragmentOf(toolLink).length <= 6000, 'the tool\'s sample link is at most 6,000 characters');
@@ -225,30 +226,4 @@ test('the site is installable, a release replaces its cache, and once visited it
 
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-let browser;
-try {
-  browser = await launch(work);
-} catch (e) {
-  console.log(`not ok - the browser did not start: ${e.message}`);
-  server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-  process.exit(3);
-}
-let failed = 0;
-try {
-  for (const t of tests) {
-    try {
-      await t.fn({ browser, url });
-      console.log(`ok - ${t.name}`);
-    } catch (e) {
-      ++failed;
-      console.log(`not ok - ${t.name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-    }
-  }
-  for (const s of sizes) console.log(`# ${s}`);
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-}
-process.exit(failed ? 1 : 0);
+await runTests(tests, { work, server, url });
