@@ -13,6 +13,7 @@
 #include "reset_chain.h"
 #include "run_program.h"
 #include "shell/program.h"
+#include "support/png.h"
 #include "support/test_dir.h"
 
 namespace {
@@ -21,7 +22,11 @@ namespace fs = std::filesystem;
 
 // What a run leaves: the text it showed, its last screen and its save.
 struct Outcome {
-    std::string transcript, screen, save;
+    std::string transcript, save;
+    // The screen's colour numbers: the program under test may be another
+    // build (the web one under node), whose PNG holds the same pixels
+    // compressed otherwise.
+    std::vector<uint8_t> screen;
 };
 
 // The sample walkthrough (fights, shops, a save and a restore, the ending),
@@ -57,8 +62,8 @@ std::vector<std::string> prepare(const fs::path& folder, const std::string& keys
 
 Outcome outcome(const fs::path& folder) {
     return {test_support::read_file(folder / "transcript.txt"),
-            test_support::read_file(folder / "end.png"),
-            test_support::read_file(folder / "HERO.SAV")};
+            test_support::read_file(folder / "HERO.SAV"),
+            test_support::read_shot((folder / "end.png").string()).pixels};
 }
 
 // In this process, from whatever state it is in.
