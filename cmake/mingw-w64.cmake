@@ -9,7 +9,9 @@ set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw}-windres)
 set(CMAKE_AR ${mingw}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${mingw}-ranlib CACHE FILEPATH "")
-set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
+# Debian keeps the 64-bit loader out of PATH when the 32-bit one is absent.
+find_program(GLIMMORE_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${GLIMMORE_WINE64})
 # Libraries and headers come from the cross prefix (GLIMMORE_WINDOWS_PREFIX:
 # SDL2 and libpng built by the script) and MinGW's own root; programs from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw} ${GLIMMORE_WINDOWS_PREFIX})

@@ -36,7 +36,7 @@ fetch_source() { # package → unpacked, patched source folder in $deps/src
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri bookworm main" >"$list"
   fi
   local apt=(apt-get -o "Dir::Etc::SourceList=$list" -o Dir::Etc::SourceParts=/dev/null
-    -o "Dir::State::Lists=$lists" -o "Dir::Cache=$deps/apt/cache" -o APT::Sandbox::User=root)
+    -o "Dir::State::Lists=$lists" -o "Dir::Cache=$deps/apt/cache")
   mkdir -p "$deps/apt/cache/archives/partial"
   ls "$lists"/*Sources* >/dev/null 2>&1 || "${apt[@]}" update >/dev/null
   (cd "$deps/src" && "${apt[@]}" source --download-only "$pkg" >/dev/null 2>&1) ||
@@ -52,38 +52,54 @@ fetch_source() { # package → unpacked, patched source folder in $deps/src
 cross_cmake=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DGLIMMORE_WINDOWS_PREFIX="$prefix"
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -G "Unix Makefiles")
 
-build_deps() {
-  local t0=$SECONDS
-  rm -rf "$prefix" "$deps/build"
-  mkdir -p "$prefix" "$deps/build"
-  local sdl png
-  sdl="$(fetch_source libsdl2)"
-  png="$(fetch_source libpng1.6)"
+# Each library once, marked done in the prefix; a new one joins without
+# rebuilding the others.
+built() { [ -f "$prefix/.built-$1" ]; }
+mark() { touch "$prefix/.built-$1"; }
+cross_build() { # name source-folder cmake-options...
+  local name="$1" src="$2"
+  shift 2
+  cmake -S "$src" -B "$deps/build/$name" "${cross_cmake[@]}" "$@" >/dev/null
+  cmake --build "$deps/build/$name" -j"$jobs" >/dev/null
+  cmake --install "$deps/build/$name" >/dev/null
+}
+mkdir -p "$prefix" "$deps/build"
+t0=$SECONDS
+if ! built sdl2; then
   # SDL2 as SDL2.dll; the programs keep their own main (no SDL2main).
-  cmake -S "$sdl" -B "$deps/build/sdl2" "${cross_cmake[@]}" -DSDL_SHARED=ON -DSDL_STATIC=OFF \
-    -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_SYSTEM_ICONV=OFF >/dev/null
-  cmake --build "$deps/build/sdl2" -j"$jobs" >/dev/null
-  cmake --install "$deps/build/sdl2" >/dev/null
+  cross_build sdl2 "$(fetch_source libsdl2)" -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF \
+    -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_SYSTEM_ICONV=OFF
   "$mingw-strip" "$prefix/bin/SDL2.dll"
+  mark sdl2
+fi
+if ! built png; then
   # libpng, static, on Debian's Windows zlib (static too).
-  cmake -S "$png" -B "$deps/build/png" "${cross_cmake[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
-    -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_LIBRARY=/usr/$mingw/lib/libz.a \
-    -DZLIB_INCLUDE_DIR=/usr/$mingw/include >/dev/null
-  cmake --build "$deps/build/png" -j"$jobs" >/dev/null
-  cmake --install "$deps/build/png" >/dev/null
+  cross_build png "$(fetch_source libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DZLIB_LIBRARY=/usr/$mingw/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/$mingw/include
+  mark png
+fi
+if ! built zopfli; then
+  # The links' deflate encoder (glimmore-tool), static.
+  zopfli="$(fetch_source zopfli)"
+  cross_build zopfli "$zopfli" -DZOPFLI_BUILD_SHARED=OFF
+  # Its headers in a folder of their own, as Debian's package has them.
+  mkdir -p "$prefix/include/zopfli"
+  cp "$zopfli"/src/zopfli/*.h "$prefix/include/zopfli/"
+  mark zopfli
+fi
+if ! built gtest; then
   # GoogleTest from Debian's source package libgtest-dev.
-  cmake -S /usr/src/googletest -B "$deps/build/gtest" "${cross_cmake[@]}" -DBUILD_GMOCK=OFF \
-    -Dgtest_disable_pthreads=OFF >/dev/null
-  cmake --build "$deps/build/gtest" -j"$jobs" >/dev/null
-  cmake --install "$deps/build/gtest" >/dev/null
+  cross_build gtest /usr/src/googletest -DBUILD_GMOCK=OFF
+  mark gtest
+fi
+if ! built json; then
   # nlohmann-json is headers only: the system's, beside the others in the prefix.
   mkdir -p "$prefix/include" "$prefix/share/cmake"
   cp -r /usr/include/nlohmann "$prefix/include/"
   cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
-  touch "$prefix/.complete"
-  echo "build-windows: SDL2, libpng and GoogleTest built in $((SECONDS - t0)) s"
-}
-[ -f "$prefix/.complete" ] || build_deps
+  mark json
+fi
+((SECONDS - t0 < 2)) || echo "build-windows: libraries built in $((SECONDS - t0)) s"
 
 cmake -S . -B "$out/cmake" "${cross_cmake[@]}" -DCMAKE_INSTALL_PREFIX="$out/install" \
   -DZLIB_LIBRARY=/usr/$mingw/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/$mingw/include \

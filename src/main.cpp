@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "platform/os/terminal.h"
 #include "shell/program.h"
 
 #ifdef __EMSCRIPTEN__
@@ -15,6 +16,9 @@ extern "C" const uint8_t* glim_fresh_game() {
 #endif
 
 int main(int argc, char** argv) {
+    // Output to the console started from, in bytes as on every system.
+    platform::os::use_starting_console();
+    platform::os::use_binary_standard_streams();
     // exit(), not a return: where main was suspended and resumed (the web
     // build), only exit() still runs the exit handlers that flush the files.
     std::exit(shell::program_main(argc, argv));

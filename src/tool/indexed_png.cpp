@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/host/surface.h"
+#include "platform/os/paths.h"
 
 namespace tool {
 
@@ -73,7 +74,8 @@ bool chunks_fit(const std::string& bytes) {
 // picture can have: a device would never end, and a FIFO would wait.
 bool read_picture_file(const std::string& path, std::string& bytes, std::string& error) {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    const std::filesystem::path file = platform::os::path_of(path);
+    const auto status = std::filesystem::status(file, ec);
     if (ec) {
         error = path + ": cannot be read (" + ec.message() + ")";
         return false;
@@ -82,12 +84,12 @@ bool read_picture_file(const std::string& path, std::string& bytes, std::string&
         error = path + ": not a regular file";
         return false;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (!ec && size > LARGEST_FILE) {
         error = path + " is " + std::to_string(size) + " bytes, too large to read";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (ec || (!in.good() && !in.eof()) || bytes.size() > LARGEST_FILE) {
         error = path + ": cannot be read";

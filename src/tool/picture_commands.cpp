@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "data/data_image.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "tool/commands.h"
 #include "tool/indexed_png.h"
 #include "tool/tool_files.h"
@@ -18,7 +20,7 @@ constexpr int SIZE = data::PICTURE_SIZE;
 std::string picture_file(const std::string& dir, int k) {
     char name[32];
     std::snprintf(name, sizeof name, "picture_%02d.png", k);
-    return (std::filesystem::path(dir) / name).string();
+    return platform::os::utf8_of(platform::os::path_of(dir) / name);
 }
 
 ColourImage picture_image(const data::DataImage& image, int k) {
@@ -43,9 +45,8 @@ void store_picture(data::DataImage& image, int k, const ColourImage& picture) {
 int write_pictures(const std::string& game, const std::string& dir) {
     auto image = std::make_unique<data::DataImage>();
     if (!load_game_file(game, *image)) return EXIT_ERROR;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!std::filesystem::is_directory(dir)) {
+    std::string why;
+    if (!platform::os::make_folders(dir, why)) {
         std::cerr << "glimmore-tool: cannot make the folder " << dir << "\n";
         return EXIT_ERROR;
     }
@@ -65,7 +66,7 @@ int read_pictures(const std::string& dir, const std::string& game) {
     int read = 0;
     for (int k = 0; k < data::PICTURE_COUNT; ++k) {
         const std::string path = picture_file(dir, k);
-        if (!std::filesystem::exists(path)) continue;
+        if (!platform::os::path_exists(path)) continue;
         ColourImage picture;
         std::string error;
         if (!read_png(path, picture, error)) {

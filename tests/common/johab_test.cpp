@@ -1,7 +1,13 @@
 #include "common/johab.h"
 
 #include <gtest/gtest.h>
+
+// The system's JOHAB converter is the reference where there is one (glibc's;
+// Windows has none).
+#if __has_include(<iconv.h>)
 #include <iconv.h>
+#define HAVE_ICONV 1
+#endif
 
 #include <array>
 #include <optional>
@@ -47,6 +53,7 @@ static_assert(!common::is_johab_encodable("\xC0\x80"));         // overlong
 static_assert(!common::is_johab_encodable("\xED\xA0\x80"));     // surrogate
 static_assert(!common::is_johab_encodable("\xF4\x90\x80\x80")); // past U+10FFFF
 
+#ifdef HAVE_ICONV
 // --- glibc's JOHAB converter as the reference --------------------------------
 
 class Iconv {
@@ -145,6 +152,7 @@ TEST(Johab, EveryHangulLeadCodeDecodesAsIconvDoes) {
         }
     }
 }
+#endif
 
 // --- The decoder's edges -------------------------------------------------------
 

@@ -1,6 +1,9 @@
 // The device operation table: registration and selection per slot, and the
 // fatal stubs that end the program when no routine is there.
 #include "console_fixture.h"
+#include "support/death_text.h"
+
+using test_support::DEATH_CRLF;
 
 namespace console_test {
 namespace {
@@ -29,7 +32,7 @@ using ConsoleDeathTest = ConsoleTest;
 TEST_F(ConsoleDeathTest, UnselectedSlotEndsTheProgram) {
     reset_device_ops();
     EXPECT_EXIT(device_fill_rect(0, 0, 1, 1, 1), testing::ExitedWithCode(1),
-                "\r\nFatal error: Switch not selected!\r\n");
+                std::string(DEATH_CRLF) + "Fatal error: Switch not selected!" + DEATH_CRLF);
     EXPECT_EXIT(console_puts("A"), testing::ExitedWithCode(1), "Switch not selected!");
 }
 
@@ -43,7 +46,8 @@ TEST_F(ConsoleDeathTest, KindWithoutRoutineEndsTheProgramWithItsMessage) {
                          Case{3, "VGA device not linked!"}, Case{4, "SVGA device not linked!"}}) {
         select_device_kind(DeviceOp::blit_wide_scaled_transparent, c.kind);
         EXPECT_EXIT(device_ops.blit_wide_scaled_transparent.in_use(0, 0, GLYPH, 1, 0),
-                    testing::ExitedWithCode(1), std::string("\r\nFatal error: ") + c.message);
+                    testing::ExitedWithCode(1),
+                    std::string(DEATH_CRLF) + "Fatal error: " + c.message);
     }
     select_device_kind(DeviceOp::scroll_up, 3);
     EXPECT_EXIT(device_scroll_up(0, 0, 8, 8, 1), testing::ExitedWithCode(1),

@@ -249,7 +249,7 @@ TEST_F(RecoveryFile, UnsavedChangesGoToTheRecoveryFileAndNeverToTheDataFile) {
 // the moment before it is taken (the file seam stands there): that file is
 // kept, and the work goes to the next free name.
 int made_meanwhile(platform::FileCall call, const char* target) {
-    const std::string name = std::filesystem::path(target).filename();
+    const std::string name = std::filesystem::path(target).filename().string();
     if (call == platform::FileCall::rename && (name == "GLIMMORE.REC" || name == "GLIMMORE.R01"))
         std::ofstream(target) << "another run";
     return 0;

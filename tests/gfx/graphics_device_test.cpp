@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "platform/bgi/bgi.h"
+#include "support/death_text.h"
 
 using namespace gfx;
+using test_support::DEATH_CRLF;
 
 namespace {
 
@@ -116,7 +118,8 @@ TEST_F(GraphicsDeviceDeathTest, FatalErrorLeavesGraphicsModeBeforeExiting) {
             start_graphics(DEVICE_VGA);
             fatal_device_error(MSG_VGA_NOT_LINKED, 1);
         },
-        ::testing::ExitedWithCode(1), "VGA device not linked!\r\nactive=0");
+        ::testing::ExitedWithCode(1),
+        std::string("VGA device not linked!") + DEATH_CRLF + "active=0");
 }
 
 } // namespace

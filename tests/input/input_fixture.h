@@ -22,6 +22,7 @@
 #include "platform/host/key_script.h"
 #include "platform/host/keyboard.h"
 #include "reset_chain.h"
+#include "support/watchdog.h"
 
 namespace input_test {
 
@@ -105,7 +106,7 @@ class InputTest : public ::testing::Test {
     void SetUp() override {
         test_support::reset_through_input();
         // A read on an empty key buffer waits for ever: end the run instead.
-        ::alarm(20);
+        test_support::arm_watchdog(20);
         console::start_bare_console(nullptr, nullptr); // glyphs are recorded, not drawn
         console::set_window_scrolling(0);
         console::current_window().put_single = record_single;
@@ -114,7 +115,7 @@ class InputTest : public ::testing::Test {
             for (auto& c : row) c = ' ';
         g_draws.clear();
     }
-    void TearDown() override { ::alarm(0); }
+    void TearDown() override { test_support::disarm_watchdog(); }
 };
 
 } // namespace input_test

@@ -1,7 +1,12 @@
 // The Johab code of every typed syllable and lone jamo, against glibc's
 // JOHAB converter.
 #include <gtest/gtest.h>
+
+// Windows has no JOHAB converter to test against.
+#if __has_include(<iconv.h>)
 #include <iconv.h>
+#define HAVE_ICONV 1
+#endif
 
 #include <string>
 #include <vector>
@@ -13,6 +18,7 @@ namespace {
 
 using input::JamoSyllable;
 
+#ifdef HAVE_ICONV
 void append_utf8(std::string& s, char32_t c) {
     s += static_cast<char>(0xE0 | (c >> 12));
     s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -88,6 +94,7 @@ TEST(JohabCode, LoneJamoMatchIconv) {
     }
     expect_codes(syllables, chars, "jamo");
 }
+#endif
 
 TEST(JohabCode, StoringEndsTheTextOnlyAtItsEnd) {
     struct Case {

@@ -45,7 +45,7 @@ TEST(DosFiles, ListingSkipsLongNamesAndFolders) {
     TestDir dir;
     for (const char* n : {"b.sav", "A.SAV", "longername1.sav", "c.txt", "x.sav.bak"})
         dir.write(n, "x");
-    ::mkdir("D.SAV", 0755);
+    std::filesystem::create_directory("D.SAV");
     EXPECT_EQ(list_files("*.SAV", 200), (std::vector<std::string>{"A.SAV", "b.sav"}));
     EXPECT_EQ(list_files("*.SAV", 1), (std::vector<std::string>{"A.SAV"}));
 }
@@ -68,6 +68,9 @@ TEST(DosFiles, CopyAndAtomicWrite) {
 
 namespace {
 
+// Where the file system itself ignores case (Windows) there is no other
+// name to find.
+#ifndef _WIN32
 TEST(DosFiles, NamesIgnoreCaseLikeDos) {
     TestDir dir;
     dir.write("GLIMMORE.DAT", "old");
@@ -85,14 +88,21 @@ TEST(DosFiles, NamesIgnoreCaseLikeDos) {
     EXPECT_EQ(dir.read("GLIMMORE.BAK"), "new");
 }
 
+#endif
+
 TEST(DosFiles, AtomicWriteKeepsPermissionsAndLeavesNoTemporaryFile) {
     TestDir dir;
     dir.write("game.sav", "x");
+#ifndef _WIN32 // no mode bits there
     ::chmod("game.sav", 0640);
+#endif
     ASSERT_TRUE(write_file_atomic("game.sav", "yz", 2));
+#ifndef _WIN32
     struct stat st {};
     ASSERT_EQ(::stat("game.sav", &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
+    EXPECT_EQ(dir.read("game.sav"), "yz");
     int entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path))
         entries += e.is_regular_file();

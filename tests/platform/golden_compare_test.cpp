@@ -34,7 +34,8 @@ struct GoldenCompare : ::testing::Test {
             for (auto& p : row) p = 1;
         *screen = *golden;
         std::filesystem::create_directories(folders.golden);
-        ASSERT_TRUE(platform::write_screenshot_png((folders.golden / "menu.png").c_str(), *golden));
+        ASSERT_TRUE(platform::write_screenshot_png((folders.golden / "menu.png").string().c_str(),
+                                                   *golden));
     }
     std::filesystem::path actual_file() const { return folders.actual / "menu.png"; }
 };
@@ -49,7 +50,7 @@ TEST_F(GoldenCompare, ADifferentScreenIsReportedAndWrittenWhereTheReportSays) {
     EXPECT_NE(said.find("2 pixels differ"), std::string::npos) << said;
     EXPECT_NE(said.find("the first at (3,2): 4 instead of 1"), std::string::npos) << said;
     EXPECT_NE(said.find(actual_file().string()), std::string::npos) << said;
-    const test_support::Shot written = read_shot(actual_file());
+    const test_support::Shot written = read_shot(actual_file().string());
     ASSERT_FALSE(written.pixels.empty()) << "no screen in " << actual_file();
     EXPECT_EQ(written.at(3, 2), 4);
     EXPECT_EQ(written.at(639, 479), 15);
@@ -75,7 +76,7 @@ TEST_F(GoldenCompare, UpdatingWritesTheScreenAsTheGolden) {
         updated = matches_golden_in(folders, "menu", *screen);
     }
     EXPECT_TRUE(updated);
-    EXPECT_EQ(read_shot(folders.golden / "menu.png").at(200, 100), 9);
+    EXPECT_EQ(read_shot((folders.golden / "menu.png").string()).at(200, 100), 9);
     EXPECT_TRUE(matches_golden_in(folders, "menu", *screen));
 }
 

@@ -99,6 +99,12 @@ TEST_F(HeadlessHost, PollingLoopGetsKeysAndWaitHoldsThemBack) {
 }
 
 TEST_F(HeadlessHost, ShotsScreenshotAndSoundLogAreWritten) {
+#ifdef _WIN32
+    // The child of a death test there is a new run of the test, in a
+    // temporary folder of its own: what it writes is not where this looks.
+    GTEST_SKIP() << "the files are written by a death test's child";
+#endif
+
     TestDir dir;
     EXPECT_EXIT(
         {
@@ -135,6 +141,12 @@ TEST(HeadlessHostStart, MalformedScriptIsRefused) {
 namespace {
 
 TEST(Transcript, PositionedTextRedrawnUnchangedIsWrittenOnce) {
+#ifdef _WIN32
+    // The child of a death test there is a new run of the test, in a
+    // temporary folder of its own: what it writes is not where this looks.
+    GTEST_SKIP() << "the files are written by a death test's child";
+#endif
+
     TestDir dir;
     EXPECT_EXIT(
         {
@@ -202,6 +214,9 @@ TEST(TestScript, TheEndIsAQuitRequestThatADeferralOnlyRecordsWhilePolling) {
     EXPECT_FALSE(quit_requested());
 }
 
+// Raised signals: POSIX (Windows' console events come to the handler that
+// os/windows/termination.cpp installs, mapped onto these numbers).
+#ifndef _WIN32
 // A signal ends the run at the next key test as a used-up script does, with
 // keys still waiting in the script; the request is taken once.
 TEST(TerminationSignals, EndTheRunAtTheNextKeyTestAndAreTakenOnce) {
@@ -234,5 +249,6 @@ TEST(TerminationSignals, AreNotTakenOnceTheProgramIsEnding) {
     std::signal(SIGTERM, SIG_DFL);
     reset_termination_state();
 }
+#endif
 
 } // namespace

@@ -125,7 +125,9 @@ TEST(OptionTable, TheProgramsSeedTakesEveryThirtyTwoBitValue) {
         char* argv[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
         const ParsedOptions o = parse_options(3, argv);
         EXPECT_EQ(o.result == ParseResult::run, c.taken) << c.seed << ": " << o.error;
-        if (c.taken) EXPECT_EQ(o.host.seed, std::stoul(c.seed));
+        if (c.taken) {
+            EXPECT_EQ(o.host.seed, std::stoul(c.seed));
+        }
     }
 }
 

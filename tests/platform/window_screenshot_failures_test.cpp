@@ -36,7 +36,7 @@ Outcome press_f12(const Fault& fault) {
     EnvGuard env;
     env.set("SDL_VIDEODRIVER", "dummy");
     env.set("SDL_AUDIODRIVER", "dummy");
-    // No desktop for the failure's message box to open on, so it returns.
+    // No desktop for a message box (the dummy driver opens none either).
     env.unset("DISPLAY");
     env.unset("WAYLAND_DISPLAY");
     HostOptions o;

@@ -35,7 +35,9 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
         {{"--tick-rate", "0"}, "out of range"},
         {{"--headless", "--keys", "/no/such/file"},
          "cannot read key script /no/such/file: No such file or directory"},
+#ifndef _WIN32
         {{"--dir", "/dev/null/sub"}, "cannot make folder /dev/null/sub: Not a directory"},
+#endif
         {{"stray"}, "unexpected argument 'stray'"},
     };
     for (const auto& c : bad) {
@@ -79,6 +81,9 @@ TEST(CommandLine, RelativeFilesAreFromTheStartFolderAlsoWithDir) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path / "new/game"));
 }
 
+// A display named in the environment is an X or Wayland matter; Windows
+// always has its desktop.
+#ifndef _WIN32
 TEST(CommandLine, WithoutADisplayTheWindowRunSaysSoAtOnce) {
     TestDir dir;
     ProgramRun r;
@@ -90,6 +95,7 @@ TEST(CommandLine, WithoutADisplayTheWindowRunSaysSoAtOnce) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
 }
+#endif
 
 TEST(CommandLine, HeadlessScreenshotIsAnIndexedPngWithTheEgaPalette) {
     TestDir dir;

@@ -2,8 +2,10 @@
 // entry to make mode (continue from it, or set it aside), never replaced,
 // kept in the per-user folder when the working folder cannot be written, and
 // written too when a signal ends the run.
+#ifndef _WIN32
 #include <signal.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -104,6 +106,10 @@ TEST_F(RecoveryOffer, WhenItCannotBeSetAsideItStaysAndNoSetAsideIsClaimed) {
     EXPECT_EQ(read_file("GLIMMORE.R01"), "taken");
 }
 
+// These run the program's main in a forked child (a file fault set in it,
+// a signal raised in it): POSIX only.
+#ifndef _WIN32
+
 // The probe of the working folder fails, as on a read-only disk.
 int read_only(platform::FileCall call, const char*) {
     return call == platform::FileCall::probe ? EROFS : 0;
@@ -172,5 +178,7 @@ TEST(RecoveryOnSignal, ASignalInMakeModeEndsTheRunWithItsStatusAndKeepsTheWork) 
     EXPECT_EQ(first_command_word(read_file("GLIMMORE.REC")), "1");
     EXPECT_EQ(first_command_word(read_file("glimmore.dat")), "");
 }
+
+#endif
 
 } // namespace

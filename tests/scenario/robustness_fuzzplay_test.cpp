@@ -28,6 +28,7 @@ TEST(RobustnessPlay, ASaveOntoAFolderIsNotReportedAsSaved) {
     EXPECT_EQ(std::filesystem::file_size("OK.SAV"), 3178u);
 }
 
+#ifndef _WIN32 // Windows has no FIFOs
 // A FIFO in the place of the data file once blocked the open for reading
 // until some other program wrote to it: play and make mode never started.
 // It now counts as a file that cannot be read, so memory stays zero: play
@@ -49,5 +50,6 @@ TEST(RobustnessPlay, AFifoNamedLikeTheDataFileDoesNotHangPlayOrMake) {
         EXPECT_NE(read_file("t.txt").find(c.shown), std::string::npos) << c.keys;
     }
 }
+#endif
 
 } // namespace

@@ -1,11 +1,9 @@
 // Runs the glimmore binary (path in GLIMMORE_BIN), or glimmore-tool built
 // beside it, and collects its exit status, standard output and standard
-// error; or the program's own main in a forked child.
+// error (through the program's own way of starting a program, so the same
+// on every system); or, where the system can fork, the program's own main
+// in a forked child.
 #pragma once
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
 #include "shell/program.h"
 #include "support/temp_folder.h"
+#include "support/test_dir.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 struct ProgramRun {
     int status = -1; // exit status, or -1 when it did not exit normally
@@ -24,30 +31,18 @@ struct ProgramRun {
     std::string out;
 };
 
-inline std::string shell_quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 inline ProgramRun run_program(const std::string& bin, const std::vector<std::string>& args) {
     ProgramRun r;
-    std::string cmd = shell_quote(bin);
-    for (const auto& a : args) cmd += " " + shell_quote(a);
-    const std::filesystem::path errdir = test_support::make_temp_folder("glimmore-err");
-    const std::string errfile = (errdir / "err.txt").string();
-    cmd += " 2>" + shell_quote(errfile);
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = ::pclose(p);
-    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
-    std::ifstream in(errfile, std::ios::binary);
-    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    const std::filesystem::path files = test_support::make_temp_folder("glimmore-run");
+    const std::filesystem::path out = files / "out", err = files / "err";
+    std::vector<std::string> words = {bin};
+    words.insert(words.end(), args.begin(), args.end());
+    r.status =
+        platform::os::run_program(words, platform::os::utf8_of(out), platform::os::utf8_of(err));
+    r.out = test_support::read_file(out);
+    r.err = test_support::read_file(err);
     std::error_code ec;
-    std::filesystem::remove_all(errdir, ec);
+    std::filesystem::remove_all(files, ec);
     return r;
 }
 
@@ -60,7 +55,9 @@ inline ProgramRun run_glimmore(const std::vector<std::string>& args) {
 inline ProgramRun run_tool(const std::vector<std::string>& args) {
     const char* program = std::getenv("GLIMMORE_BIN");
     if (!program) return {};
-    return run_program(std::filesystem::path(program).replace_filename("glimmore-tool"), args);
+    return run_program(
+        platform::os::utf8_of(platform::os::path_of(program).replace_filename("glimmore-tool")),
+        args);
 }
 
 // A headless run from a key script in the test's folder.
@@ -71,6 +68,7 @@ inline ProgramRun run_headless(const std::string& keys, std::vector<std::string>
     return run_glimmore(args);
 }
 
+#ifndef _WIN32
 // The program's main in a forked child of the test, headless on the key
 // script `keys` in the current folder, for what a separate program cannot be
 // given: prepare() runs in the child first (a file fault hook, the
@@ -96,3 +94,4 @@ inline int run_main_forked(const std::string& keys, const std::vector<std::strin
     ::waitpid(pid, &st, 0);
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
+#endif

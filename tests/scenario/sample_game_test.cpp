@@ -149,12 +149,22 @@ TEST_F(SampleGame, TheSampleOptionCopiesTheGameIntoThePerUserFolderOnce) {
         std::vector<std::string> dir_option;
         std::string folder;
     };
+#ifdef _WIN32
+    // %APPDATA%, else the system's own folder (not this test's to fill).
+    const char* const variable = "APPDATA";
+    const Case cases[] = {
+        {"APPDATA", data_home.c_str(), {}, data_home + "\\glimmore\\sample"},
+        {"--dir", nullptr, {"--dir", "one"}, (dir.path / "one").string()},
+    };
+#else
+    const char* const variable = "XDG_DATA_HOME";
     const Case cases[] = {
         {"XDG_DATA_HOME", data_home.c_str(), {}, data_home + "/glimmore/sample"},
         {"no XDG_DATA_HOME", nullptr, {}, home + "/.local/share/glimmore/sample"},
         {"a relative XDG_DATA_HOME is ignored", "data", {}, home + "/.local/share/glimmore/sample"},
         {"--dir", nullptr, {"--dir", "one"}, (dir.path / "one").string()},
     };
+#endif
     std::ofstream("look.keys") << "<Enter><Space><wait 200>";
     EnvGuard env;
     for (const Case& c : cases) {
@@ -162,9 +172,9 @@ TEST_F(SampleGame, TheSampleOptionCopiesTheGameIntoThePerUserFolderOnce) {
         std::filesystem::remove_all(data_home);
         env.set("HOME", home);
         if (c.xdg_data_home)
-            env.set("XDG_DATA_HOME", c.xdg_data_home);
+            env.set(variable, c.xdg_data_home);
         else
-            env.unset("XDG_DATA_HOME");
+            env.unset(variable);
         std::vector<std::string> args = {"--headless", "--keys", "look.keys", "--sample"};
         args.insert(args.end(), c.dir_option.begin(), c.dir_option.end());
         ProgramRun r = run_glimmore(args);

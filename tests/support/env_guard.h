@@ -3,12 +3,12 @@
 // and no program a later test starts sees the change.
 #pragma once
 
-#include <stdlib.h>
-
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/os/environment.h"
 
 namespace test_support {
 
@@ -19,17 +19,17 @@ class EnvGuard {
     EnvGuard& operator=(const EnvGuard&) = delete;
     ~EnvGuard() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-            it->second ? ::setenv(it->first.c_str(), it->second->c_str(), 1)
-                       : ::unsetenv(it->first.c_str());
+            it->second ? platform::os::set_environment(it->first.c_str(), *it->second)
+                       : platform::os::unset_environment(it->first.c_str());
     }
 
     void set(const std::string& name, const std::string& value) {
         remember(name);
-        ::setenv(name.c_str(), value.c_str(), 1);
+        platform::os::set_environment(name.c_str(), value);
     }
     void unset(const std::string& name) {
         remember(name);
-        ::unsetenv(name.c_str());
+        platform::os::unset_environment(name.c_str());
     }
 
   private:
@@ -37,8 +37,7 @@ class EnvGuard {
     void remember(const std::string& name) {
         for (const auto& s : saved_)
             if (s.first == name) return;
-        const char* v = ::getenv(name.c_str());
-        saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        saved_.emplace_back(name, platform::os::environment(name.c_str()));
     }
 
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/os/paths.h"
 #include "support/png.h"
 
 namespace test_support {
@@ -24,7 +25,12 @@ const GoldenFolders& project_folders() {
 bool write_png(const std::filesystem::path& path, const platform::Surface& surface) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    return platform::write_screenshot_png(path.c_str(), surface);
+    return platform::write_screenshot_png(platform::os::utf8_of(path).c_str(), surface);
+}
+
+// A file named in a report as the system writes it, in quotes.
+std::string shown(const std::filesystem::path& path) {
+    return "\"" + platform::os::utf8_of(path) + "\"";
 }
 
 } // namespace
@@ -39,10 +45,10 @@ bool write_png(const std::filesystem::path& path, const platform::Surface& surfa
     const std::filesystem::path golden = folders.golden / (name + ".png");
     if (updating()) {
         if (!write_png(golden, surface))
-            return ::testing::AssertionFailure() << "cannot write " << golden;
-        return ::testing::AssertionSuccess() << "wrote " << golden;
+            return ::testing::AssertionFailure() << "cannot write " << shown(golden);
+        return ::testing::AssertionSuccess() << "wrote " << shown(golden);
     }
-    const Shot expected = read_shot(golden);
+    const Shot expected = read_shot(platform::os::utf8_of(golden));
     long differing = 0;
     int first_x = -1, first_y = -1;
     if (!expected.pixels.empty()) {
@@ -58,16 +64,16 @@ bool write_png(const std::filesystem::path& path, const platform::Surface& surfa
     const bool written = write_png(actual, surface);
     auto failure = ::testing::AssertionFailure();
     if (expected.pixels.empty())
-        failure << "no golden image " << golden
+        failure << "no golden image " << shown(golden)
                 << " (run with GLIMMORE_UPDATE_GOLDEN=1 to make it)";
     else
-        failure << differing << " pixels differ from " << golden << ", the first at (" << first_x
-                << "," << first_y << "): " << int{surface.pixels[first_y][first_x]}
+        failure << differing << " pixels differ from " << shown(golden) << ", the first at ("
+                << first_x << "," << first_y << "): " << int{surface.pixels[first_y][first_x]}
                 << " instead of " << expected.at(first_x, first_y);
     if (written)
-        failure << "; the actual screen is in " << actual;
+        failure << "; the actual screen is in " << shown(actual);
     else
-        failure << "; cannot write " << actual;
+        failure << "; cannot write " << shown(actual);
     return failure;
 }
 
@@ -75,7 +81,7 @@ bool write_png(const std::filesystem::path& path, const platform::Surface& surfa
                                           const std::vector<uint8_t>& pixels) {
     if (pixels.size() != sizeof(platform::Surface))
         return ::testing::AssertionFailure()
-               << "no screen to compare with " << project_folders().golden / (name + ".png");
+               << "no screen to compare with " << shown(project_folders().golden / (name + ".png"));
     auto surface = std::make_unique<platform::Surface>();
     std::memcpy(surface->pixels, pixels.data(), sizeof surface->pixels);
     return matches_golden(name, *surface);

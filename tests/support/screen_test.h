@@ -5,12 +5,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "console/console_start.h"
 #include "console/text_window.h"
 #include "platform/host/keyboard.h"
 #include "support/screen_probe.h"
+#include "support/watchdog.h"
 
 namespace test_support {
 
@@ -21,10 +21,10 @@ class ScreenTest : public ::testing::Test {
         console::start_graphics_and_console(); // as the program starts it
         g_texts.clear();
         console::set_transcript_sink(&TEXT_RECORDER);
-        ::alarm(watchdog_seconds_); // a read on an empty buffer would wait forever
+        arm_watchdog(watchdog_seconds_); // a read on an empty buffer would wait forever
     }
     void TearDown() override {
-        ::alarm(0);
+        disarm_watchdog();
         EXPECT_EQ(platform::key_buffer_size(), 0) << "keys left unread";
     }
 

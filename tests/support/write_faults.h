@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/files/file_faults.h"
+#include "platform/os/paths.h"
 
 namespace write_faults {
 
@@ -36,8 +37,8 @@ inline bool g_fired = false;
 
 inline int inject(FileCall call, const char* target) {
     if (g_fired || g_fault.error == 0 || call != g_fault.call) return 0;
-    if (strcasecmp(std::filesystem::path(target).filename().c_str(), g_target.c_str()) != 0)
-        return 0;
+    const std::string name = platform::os::utf8_of(platform::os::path_of(target).filename());
+    if (strcasecmp(name.c_str(), g_target.c_str()) != 0) return 0;
     g_fired = true;
     return g_fault.error;
 }
@@ -69,14 +70,30 @@ inline const char* call_name(FileCall c) {
     return "";
 }
 
+inline const char* error_name(int error) {
+    switch (error) {
+    case EROFS:
+        return "EROFS";
+    case ENOSPC:
+        return "ENOSPC";
+    case EACCES:
+        return "EACCES";
+    case EIO:
+        return "EIO";
+    case EXDEV:
+        return "EXDEV";
+    }
+    return "E?";
+}
+
 inline std::string fault_name(const Fault& f) {
-    return std::string(call_name(f.call)) + "_" + strerrorname_np(f.error);
+    return std::string(call_name(f.call)) + "_" + error_name(f.error);
 }
 
 inline std::set<std::string> files_here() {
     std::set<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator("."))
-        names.insert(e.path().filename());
+        names.insert(platform::os::utf8_of(e.path().filename()));
     return names;
 }
 

@@ -93,12 +93,17 @@ TEST(Pictures, WrongSizeIsAnErrorNamingTheFileAndNothingIsWritten) {
     dir.write("pics/picture_04.png", "not a png");
     ToolRun r = run_tool({"pictures", "--import", "pics", "game.dat"});
     EXPECT_EQ(r.status, tool::EXIT_ERROR);
-    EXPECT_NE(r.err.find("pics/picture_03.png is 31 x 30 pixels"), std::string::npos) << r.err;
+    // The files as the tool names them: with the system's own separator.
+    const auto in_pics = [](const char* name) {
+        return (std::filesystem::path("pics") / name).string();
+    };
+    EXPECT_NE(r.err.find(in_pics("picture_03.png") + " is 31 x 30 pixels"), std::string::npos)
+        << r.err;
     EXPECT_EQ(dir.read("game.dat"), std::string(192000, '\0'));
     std::filesystem::remove("pics/picture_03.png");
     r = run_tool({"pictures", "--import", "pics", "game.dat"});
     EXPECT_EQ(r.status, tool::EXIT_ERROR);
-    EXPECT_NE(r.err.find("pics/picture_04.png: not a PNG"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(in_pics("picture_04.png") + ": not a PNG"), std::string::npos) << r.err;
 }
 
 TEST(Pictures, AFileDeclaringAHugeImageIsRefusedBeforeItsPixelsAreRead) {
@@ -123,6 +128,7 @@ TEST(Pictures, AChunkLongerThanTheFileIsRefusedBeforeMemoryIsTakenForIt) {
         "claims.png: not a PNG file that can be read (a chunk runs past the end of the file)");
 }
 
+#ifndef _WIN32 // no FIFOs nor /dev/zero there
 // Files that are never read whole: a device that never ends, a FIFO that
 // would wait for a writer, and a file far larger than any picture (sparse,
 // so it takes no room).
@@ -147,5 +153,6 @@ TEST(Pictures, FilesThatCannotBePicturesAreRefusedWithoutReadingThem) {
         EXPECT_EQ(error, c.error);
     }
 }
+#endif
 
 } // namespace

@@ -64,13 +64,15 @@ TEST_P(ToolWriteFailures, KeepThePreviousFileLeaveNoTemporaryAndSaySo) {
     prepare(w, dir);
     const auto before = files_here();
     const Fault f = FAULTS[std::get<1>(GetParam())];
-    arm(f, std::filesystem::path(w.file).filename());
+    arm(f, std::filesystem::path(w.file).filename().string());
     const auto r = run_tool(w.args);
     platform::set_file_fault_hook(nullptr);
     EXPECT_TRUE(g_fired);
     EXPECT_NE(r.status, 0);
     // The file and the reason of the call that failed, not of the clean-up after it.
-    EXPECT_NE(r.err.find("cannot write " + std::string(w.file) + ": " + std::strerror(f.error)),
+    // The file as the tool names it: with the system's own separator.
+    const std::string named = std::filesystem::path(w.file).make_preferred().string();
+    EXPECT_NE(r.err.find("cannot write " + named + ": " + std::strerror(f.error)),
               std::string::npos)
         << r.err;
     EXPECT_EQ(dir.read(w.file), PREVIOUS);

@@ -100,8 +100,7 @@ HostStart open_host(const HostOptions& given) {
     std::string folder_note;
     if (options.sample) {
         if (!place_sample_game()) return HostStart::usage_error;
-        std::error_code ec;
-        const std::string here = std::filesystem::current_path(ec).string();
+        const std::string here = os::current_folder();
         std::printf("glimmore: game folder %s\n", here.c_str());
         std::fflush(stdout);
         folder_note = "게임 폴더: " + here;
@@ -114,7 +113,7 @@ HostStart open_host(const HostOptions& given) {
         return HostStart::usage_error;
     }
     if (!options.sound_log_file.empty()) {
-        h.sound_log = std::fopen(options.sound_log_file.c_str(), "w");
+        h.sound_log = std::fopen(options.sound_log_file.c_str(), "wb");
         if (!h.sound_log) {
             std::fprintf(stderr, "glimmore: cannot write sound log %s: %s\n",
                          given.sound_log_file.c_str(), std::strerror(errno));

@@ -12,8 +12,14 @@ bool is_terminal(Stream stream);
 // program about to end without unwinding.
 void write_error_now(const char* message);
 
-// Standard input and output carry bytes unchanged (no line-end
-// translation), for data written to or read from a pipe.
+// Standard input, output and error carry bytes unchanged (no line-end
+// translation), for data written to or read from a pipe and for output
+// that is the same on every system.
 void use_binary_standard_streams();
+
+// A program with no console of its own (a window program on Windows)
+// writes to the console it was started from, if any; streams sent to a
+// file or pipe stay where they were sent. Nothing to do elsewhere.
+void use_starting_console();
 
 } // namespace platform::os

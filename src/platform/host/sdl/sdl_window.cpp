@@ -21,7 +21,9 @@
 #include "platform/host/surface.h"
 #include "platform/host/window.h"
 #include "platform/host/window_title.h"
+#include "platform/os/display.h"
 #include "platform/os/environment.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 
 namespace platform::window {
@@ -127,13 +129,12 @@ void take_screenshot() {
     int i = 1;
     for (; i < 10000; ++i) {
         std::snprintf(name, sizeof name, "shot%04d.png", i);
-        std::error_code ec;
-        if (!std::filesystem::exists(name, ec) && !ec) break;
+        if (!os::path_exists(name)) break;
     }
-    std::error_code ec;
-    std::string folder = std::filesystem::current_path(ec).string();
+    const std::string folder = os::current_folder();
     if (i < 10000 && write_screenshot_png(name, screen())) {
-        std::fprintf(stderr, "glimmore: wrote %s/%s\n", folder.c_str(), name);
+        std::fprintf(stderr, "glimmore: wrote %s\n",
+                     os::utf8_of(os::path_of(folder) / name).c_str());
         set_note(std::string("스크린샷 ") + name + " 저장: " + folder, 6);
         return;
     }
@@ -141,6 +142,10 @@ void take_screenshot() {
     std::fprintf(stderr, "glimmore: cannot write a screenshot in %s: %s\n", folder.c_str(),
                  why.c_str());
     set_note("스크린샷을 저장하지 못했습니다: " + why, 10);
+    // The box goes with a window on the screen: the dummy driver shows none
+    // (and on Windows the box would still open, and wait for a click).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "dummy") == 0) return;
     const std::string text = "스크린샷을 저장하지 못했습니다.\n" + folder + "\n" + why;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "GLIMMORE", text.c_str(), g_win.win);
 }
@@ -192,8 +197,7 @@ int start_video() {
 // Without a display SDL may wait or fall back to a console driver that shows
 // nothing: say so at once instead. SDL_VIDEODRIVER set by hand is obeyed.
 bool display_available() {
-    return set_in_environment("SDL_VIDEODRIVER") || set_in_environment("DISPLAY") ||
-           set_in_environment("WAYLAND_DISPLAY");
+    return set_in_environment("SDL_VIDEODRIVER") || os::display_named();
 }
 
 void update_toggles() {

@@ -7,6 +7,8 @@
 
 namespace platform::window::x11 {
 
+#ifdef SDL_VIDEO_DRIVER_X11
+
 void* display_of(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -19,5 +21,19 @@ bool wait_for_input_us(void* display, uint64_t us) {
     if (XEventsQueued(dpy, QueuedAlready) > 0) return true;
     return os::wait_readable(ConnectionNumber(dpy), us);
 }
+
+#else
+
+// A window library built without X (the Windows one): no window is on X,
+// and the window's wait is the library's own.
+void* display_of(SDL_Window*) {
+    return nullptr;
+}
+
+bool wait_for_input_us(void*, uint64_t) {
+    return true;
+}
+
+#endif
 
 } // namespace platform::window::x11

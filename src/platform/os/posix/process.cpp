@@ -12,7 +12,8 @@ bool can_run(const std::string& program) {
     return ::access(program.c_str(), X_OK) == 0;
 }
 
-int run_program(const std::vector<std::string>& args, const std::string& output) {
+int run_program(const std::vector<std::string>& args, const std::string& output,
+                const std::string& error_output) {
     if (args.empty()) return -1;
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -21,7 +22,10 @@ int run_program(const std::vector<std::string>& args, const std::string& output)
     if (pid < 0) return -1;
     if (pid == 0) {
         if (std::FILE* f = std::freopen(output.c_str(), "w", stdout)) (void)f;
-        if (std::FILE* f = std::freopen(output.c_str(), "a", stderr)) (void)f;
+        const bool apart = !error_output.empty();
+        if (std::FILE* f = std::freopen(apart ? error_output.c_str() : output.c_str(),
+                                        apart ? "w" : "a", stderr))
+            (void)f;
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

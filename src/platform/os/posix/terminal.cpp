@@ -21,4 +21,7 @@ void write_error_now(const char* message) {
 // The streams carry bytes as they are here.
 void use_binary_standard_streams() {}
 
+// Every program has the terminal it was started from.
+void use_starting_console() {}
+
 } // namespace platform::os

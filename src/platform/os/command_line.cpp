@@ -1,4 +1,5 @@
 #include "platform/os/command_line.h"
+// getopt_long, which every system the program is built for has (MinGW too).
 
 #include <getopt.h>
 
@@ -20,8 +21,12 @@ CommandLineScan scan_command_line(int argc, char** argv, std::span<const Command
     optind = 0; // a fresh scan, also when called again in one process
     for (;;) {
         optopt = 0;
-        const int c = getopt_long(argc, argv, shorts.c_str(), longs.data(), nullptr);
+        int c = getopt_long(argc, argv, shorts.c_str(), longs.data(), nullptr);
         if (c == -1) break;
+        // "--flag=VALUE" for an option without a value is unknown here as
+        // with glibc; MinGW's getopt calls it a missing value.
+        if (c == ':' && optopt >= 256 && !table[static_cast<size_t>(optopt - 256)].takes_value)
+            c = '?';
         if (c == '?' || c == ':') {
             // A short option is named by its letter (it may stand inside a
             // group); a long one by the word just read.

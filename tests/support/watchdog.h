@@ -1,0 +1,72 @@
+// A watchdog for a test that could wait for ever (a read on an empty key
+// buffer): once armed, the test binary ends with a message after the given
+// seconds unless disarmed first. A thread of its own, so it works the same
+// on every system (no alarm signal on Windows).
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace test_support {
+
+namespace detail {
+
+class Watchdog {
+  public:
+    Watchdog() {
+        std::thread([this] { watch(); }).detach();
+    }
+    void arm(unsigned seconds) {
+        std::lock_guard lock(mutex_);
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        armed_ = true;
+        changed_.notify_one();
+    }
+    void disarm() {
+        std::lock_guard lock(mutex_);
+        armed_ = false;
+        changed_.notify_one();
+    }
+
+  private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (!armed_) {
+                changed_.wait(lock);
+            } else if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && armed_ &&
+                       std::chrono::steady_clock::now() >= deadline_) {
+                std::fputs("watchdog: the test waited too long (for a key it was never given?)\n",
+                           stderr);
+                std::fflush(nullptr);
+                std::_Exit(128 + 14); // as the alarm signal would end it
+            }
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::chrono::steady_clock::time_point deadline_{};
+    bool armed_ = false;
+};
+
+// Made once and never destroyed: its thread outlives every test.
+inline Watchdog& watchdog() {
+    static Watchdog* dog = new Watchdog;
+    return *dog;
+}
+
+} // namespace detail
+
+inline void arm_watchdog(unsigned seconds) {
+    detail::watchdog().arm(seconds);
+}
+
+inline void disarm_watchdog() {
+    detail::watchdog().disarm();
+}
+
+} // namespace test_support
