@@ -1,7 +1,7 @@
 // The window's costs without a display (SDL's dummy video driver): a whole
 // frame presented at scale 1 and 2, and start-up to the first presented
-// frame; and a headless walk of 10,000 commands. Each figure's label names
-// its goal.
+// frame; a headless walk of 10,000 commands, and the memory a key script of
+// the largest size takes. Each figure's label names its goal.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -115,5 +115,43 @@ void BM_HeadlessWalk(benchmark::State& state) {
     state.SetLabel("goal: <= 0.5 s");
 }
 BENCHMARK(BM_HeadlessWalk)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peak memory of a headless run, in bytes.
+long peak_rss_of(std::vector<std::string> args) {
+    const pid_t pid = spawn(std::move(args));
+    struct rusage usage {};
+    wait4(pid, nullptr, 0, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+// A 16 MiB key script (the most one may hold) that closes at its first key:
+// the memory it takes beyond a one-key script's run, per byte of script.
+void BM_LargestKeyScriptMemory(benchmark::State& state) {
+    const std::string dir = bench_dir() + "/keys";
+    mkdir(dir.c_str(), 0755);
+    if (chdir(dir.c_str()) != 0) std::abort();
+    constexpr size_t SIZE = size_t{16} << 20;
+    std::ofstream("small.keys") << "<close>";
+    {
+        // Written in pieces: a run's peak counts the memory of the process
+        // it was started from.
+        std::ofstream large("large.keys");
+        large << "<close>" << std::string(4089, 'a');
+        const std::string piece(4096, 'a');
+        for (size_t n = 4096; n < SIZE; n += piece.size()) large << piece;
+    }
+    double per_byte = 0, peak = 0;
+    for (auto _ : state) {
+        const long small = peak_rss_of({"glimmore", "--headless", "--keys", "small.keys"});
+        const long large = peak_rss_of({"glimmore", "--headless", "--keys", "large.keys"});
+        per_byte += static_cast<double>(large - small) / static_cast<double>(SIZE);
+        peak += static_cast<double>(large) / 1e6;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["bytes_per_script_byte"] = per_byte / runs;
+    state.counters["peak_mb"] = peak / runs;
+    state.SetLabel("goal: <= 2");
+}
+BENCHMARK(BM_LargestKeyScriptMemory)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
