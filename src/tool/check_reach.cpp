@@ -13,6 +13,7 @@
 #include "play/events.h"
 #include "play/exits.h"
 #include "play/shops.h"
+#include "play/training.h"
 
 namespace tool {
 
@@ -66,9 +67,30 @@ std::bitset<data::ITEM_COUNT> sellable_items(const data::DefinitionArea& d) {
     return sellable;
 }
 
+// A shop that sells an item at a price below zero, or a training centre
+// with a fee below zero, pays the hero each time: no end to the money.
+bool pays_for_trading(const data::DefinitionArea& d) {
+    for (int p = 0; p < data::PLACE_COUNT; ++p) {
+        if (d.place_trigger[p] != 1) continue;
+        data::load_place(p);
+        const play::ItemList list = play::shop_list(data::place_buffer);
+        for (int n = 0; n < list.count; ++n)
+            if (d.item_price[list.items[n]].get() < 0) return true;
+        const auto centre = data::training_centre_index(data::place_buffer);
+        if (list.count > 0 || !centre) continue;
+        const play::SubjectList subjects = play::training_list(*centre);
+        for (int n = 0; n < subjects.count; ++n)
+            if (data::training_value(d, *centre, subjects.subjects[n], data::TRAIN_FEE)
+                    .value_or(0) < 0)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int64_t money_ceiling(const data::DefinitionArea& d) {
+    if (pays_for_trading(d)) return UNBOUNDED;
     const auto sellable = sellable_items(d);
     const auto sale = [&](std::optional<int> item) -> int64_t {
         return item && sellable[*item] ? d.item_price[*item].get() / 2 : 0;

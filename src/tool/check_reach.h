@@ -13,7 +13,8 @@ namespace tool {
 
 // The money a game can ever give: the start money, once-only gains, enemies
 // that do not come back, and what the items those give sell for at a shop
-// that takes them (half the price); INT64_MAX when some source repeats.
+// that takes them (half the price); INT64_MAX when some source repeats or a
+// shop or training centre pays for what it sells.
 int64_t money_ceiling(const data::DefinitionArea& d);
 
 struct Reach {

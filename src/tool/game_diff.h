@@ -1,5 +1,5 @@
 // The fields in which two data files differ, by name, with old and new
-// value, from their JSON exports.
+// value, from their JSON exports; bytes that no field shows as raw[OFFSET].
 #pragma once
 
 #include <string>

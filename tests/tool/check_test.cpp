@@ -146,6 +146,35 @@ TEST(Check, EachDefectGivesItsFinding) {
         {"a drop sold at a shop, one short",
          [](Json& g) { bread_sold(g, 28); },
          {"money-never-enough", "unreachable-place", "unreachable-event", "clear-unreachable"}},
+        // Buying at a price below zero pays, and what is bought can be
+        // thrown away and bought again; so does a fee below zero.
+        {"a shop that pays for what it sells",
+         [](Json& g) {
+             g["items"][0]["price"] = -5;
+             Json& village = place(g, 1, 1);
+             village["trigger"] = 1;
+             village["shop_items"] = {10};
+             place(g, 4, 1)["need_money"] = 100000;
+         },
+         {}},
+        {"a training centre that pays",
+         [](Json& g) {
+             g["training_subjects"] = {
+                 {{"centre", "A"}, {"subject", 0}, {"name", "검술"}, {"fee", -1}}};
+             Json& village = place(g, 1, 1);
+             village["trigger"] = 1;
+             village["training_centre"] = 1;
+             place(g, 4, 1)["need_money"] = 100000;
+         },
+         {}},
+        {"a shop at its prices",
+         [](Json& g) {
+             Json& village = place(g, 1, 1);
+             village["trigger"] = 1;
+             village["shop_items"] = {10};
+             place(g, 4, 1)["need_money"] = 100000;
+         },
+         {"money-never-enough", "clear-unreachable"}},
         {"an event giving an item with no name",
          [](Json& g) { place(g, 1, 2)["items_obtained"] = Json::array({33}); },
          {"event-item-missing"}},
