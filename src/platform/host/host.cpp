@@ -16,6 +16,7 @@
 #include "platform/host/surface.h"
 #include "platform/host/termination.h"
 #include "platform/host/transcript_file.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 
 namespace platform {
@@ -113,7 +114,7 @@ HostStart open_host(const HostOptions& given) {
         return HostStart::usage_error;
     }
     if (!options.sound_log_file.empty()) {
-        h.sound_log = std::fopen(options.sound_log_file.c_str(), "wb");
+        h.sound_log = os::open_file(options.sound_log_file, "wb");
         if (!h.sound_log) {
             std::fprintf(stderr, "glimmore: cannot write sound log %s: %s\n",
                          given.sound_log_file.c_str(), std::strerror(errno));

@@ -9,6 +9,7 @@
 #include "common/johab.h"
 #include "platform/host/reset_state.h"
 #include "platform/host/transcript_file.h"
+#include "platform/os/files.h"
 
 namespace platform {
 
@@ -102,7 +103,7 @@ bool open_transcript(const char* path) {
     const TranscriptMirror mirror = g_transcript.mirror;
     g_transcript = Transcript{};
     g_transcript.mirror = mirror;
-    g_transcript.file = std::fopen(path, "wb");
+    g_transcript.file = os::open_file(path, "wb");
     return g_transcript.file != nullptr;
 }
 

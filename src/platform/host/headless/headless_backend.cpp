@@ -12,6 +12,7 @@
 #include "platform/host/host_internal.h"
 #include "platform/host/key_script.h"
 #include "platform/host/keyboard.h"
+#include "platform/os/paths.h"
 
 namespace platform::backend {
 
@@ -42,7 +43,7 @@ enum class ScriptRead { read, unreadable, too_long };
 ScriptRead read_script(const std::string& file, std::string& text) {
     std::ifstream in;
     if (file != "-") {
-        in.open(file, std::ios::binary);
+        in.open(os::path_of(file), std::ios::binary);
         if (!in) return ScriptRead::unreadable;
     }
     std::istream& from = file == "-" ? std::cin : in;
