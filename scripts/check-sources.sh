@@ -114,10 +114,12 @@ done < <(grep -rHoE '^\s*#\s*include\s*[<"][^>"]+[>"]' src | sed -E 's/:\s*#\s*i
 
 # The operating-system seam: only src/platform/os/ includes the system's
 # own headers or calls what differs between systems (environment,
-# terminals, processes, the working folder); everything else goes through
-# its interface, so another system is another folder there.
-system_headers='unistd\.h|fcntl\.h|sys/[^>]*|dirent\.h|signal\.h|fnmatch\.h|getopt\.h|windows\.h|poll\.h|spawn\.h'
+# terminals, processes, the working folder, temporary names, opening a file
+# by a UTF-8 name); everything else goes through its interface, so another
+# system is another folder there.
+system_headers='unistd\.h|fcntl\.h|sys/[^>]*|dirent\.h|signal\.h|fnmatch\.h|getopt\.h|windows\.h|poll\.h|spawn\.h|pwd\.h|termios\.h|io\.h|direct\.h|process\.h'
 system_calls='getenv|setenv|unsetenv|putenv|isatty|fork|vfork|exec(l|lp|le|v|vp|vpe|ve)|chdir|system|popen'
+system_calls+='|fopen|current_path|temp_directory_path|read_symlink|mkstemp|mkdtemp'
 seam_files=$(find src -name '*.cpp' -o -name '*.h' | grep -v '^src/platform/os/' | sort)
 # shellcheck disable=SC2086 # the names have no spaces
 bad=$(perl -ne '
