@@ -2,7 +2,10 @@
 // version byte and a raw deflate stream. Version 1: the stream holds the
 // data file XORed byte for byte with the file the program makes in an empty
 // folder, so everything the game leaves at its default is zero. The page
-// (web/share.js) reads and writes the same form.
+// (web/share.js) reads and writes the same form. A version's base must stay
+// the same bytes for as long as its links are read: a release whose new
+// file differs (its banner, a default) gives its links a new version and
+// keeps reading the old one against the old base.
 #pragma once
 
 #include <cstdint>

@@ -78,7 +78,8 @@ const measured = (text) => console.log(`# ${text}`);
 const tests = [];
 const test = (name, fn) => tests.push({ name, fn });
 
-test('the one file from file:// shows the native main menu and plays a look', async ({ browser }) => {
+test('the one file from file:// shows the native main menu and plays a look, also from a web server',
+     async ({ browser, url }) => {
   const still = stillSampleGame(work, path.join(work, 'still.dat'));
   const file = singleFile(still, 'still');
   const raw = fs.readFileSync(file);
@@ -90,6 +91,10 @@ test('the one file from file:// shows the native main menu and plays a look', as
   await samePictures(page, '<Enter><Space>qhk<Enter><shot looked>', path.join(work, 'look'),
                      { game: still, seed: 7 });
   await page.close();
+  const served = await open(browser, url + 'glimmore.html');
+  await settled(served);
+  assertSameScreen(await canvasIndices(served), want.menu, 'main menu of the one file on the site');
+  await served.close();
 });
 
 // In Chromium every file:// page shares one storage: the folders keep the
