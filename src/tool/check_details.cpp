@@ -135,17 +135,20 @@ void check_enemies(Checker& c) {
 }
 
 // The enemy editor gives the placements their kinds again whenever it is
-// left: the first count of kind 0, then kind 1, and so on; a placement of
-// another kind then becomes another enemy or none.
+// left: the first count of kind 0, then kind 1, and so on; a placement on
+// the map of another kind then becomes another enemy or none.
 void check_placement_kinds(Checker& c) {
     const auto& d = definitions;
-    std::vector<int> wrong;
+    uint8_t given[data::ENEMY_INSTANCE_COUNT] = {};
     int next = 0;
     for (int k = 0; k < data::ENEMY_KIND_COUNT; ++k)
         for (int n = 0; n < d.enemy_count[k].get() && next < data::ENEMY_INSTANCE_COUNT; ++n)
-            if (d.enemy_placements[next++].kind != k + 1) wrong.push_back(next - 1);
-    for (; next < data::ENEMY_INSTANCE_COUNT; ++next)
-        if (d.enemy_placements[next].kind != 0) wrong.push_back(next);
+            given[next++] = static_cast<uint8_t>(k + 1);
+    // Only a placement on the map shows the change.
+    std::vector<int> wrong;
+    for (int i = 0; i < data::ENEMY_INSTANCE_COUNT; ++i)
+        if (d.enemy_placements[i].kind != given[i] && data::placement_cell(d.enemy_placements[i]))
+            wrong.push_back(i);
     if (wrong.empty()) return;
     std::string listed;
     for (size_t i = 0; i < wrong.size() && i < 5; ++i)

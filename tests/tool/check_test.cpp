@@ -187,6 +187,8 @@ TEST(Check, EachDefectGivesItsFinding) {
                  {{"index", 1}, {"kind", 0}, {"column", 1}, {"row", 2}});
          },
          {"placement-kind-mismatch"}},
+        // Counted but not placed: the kinds they get stay off the map.
+        {"more enemies counted than placed", [](Json& g) { g["enemies"][0]["count"] = 3; }, {}},
         {"a teleport onto an arrival event",
          [](Json& g) {
              place(g, 1, 2)["teleport"] = Json::array({2, 1});
