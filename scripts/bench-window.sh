@@ -10,6 +10,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/bench-deps.sh" >/dev/null
+. "$here/scripts/lib/install.sh"
 secs=${SECONDS_PER_RUN:-10}
 bins=("$@")
 ((${#bins[@]})) || bins=("$here/build/glimmore")
@@ -29,7 +30,7 @@ g++ -std=c++20 -O2 -o "$work/x_probe" "$here/bench/tools/x_probe.cpp" -lX11 -lXe
 make_games="$here/build/bench_make_games"
 if [ ! -x "$make_games" ]; then
   cmake -S "$here" -B "$here/build" -DGLIMMORE_BENCH=ON >/dev/null
-  cmake --build "$here/build" --target bench_make_games -j8 >/dev/null
+  cmake --build "$here/build" --target bench_make_games -j"$(build_jobs)" >/dev/null
 fi
 mkdir -p "$work/plain" "$work/wanderers" "$work/menu"
 "$make_games" plain "$work/plain"

@@ -8,13 +8,15 @@
 # Needs the native build (for the sample game): scripts/build.sh first.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/scripts/lib/install.sh"
+install_packages --quiet emscripten binaryen nodejs
 cd "$here"
 export NODE_PATH=/usr/share/nodejs # this Debian's emscripten tools need it
 sample="$here/build/games/sample/glimmore.dat"
 [ -f "$sample" ] || { echo "build-web: no $sample (run scripts/build.sh first)" >&2; exit 1; }
 emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DGLIMMORE_TESTS=OFF \
   -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DGLIMMORE_SAMPLE_DAT="$sample" >/dev/null
-cmake --build build-web/cmake -j8 --target glimmore glimmore-checked glimmore-node
+cmake --build build-web/cmake -j"$(build_jobs)" --target glimmore glimmore-checked glimmore-node
 rm -rf build-web/site build-web/checked build-web/node
 mkdir -p build-web/site build-web/checked build-web/node/games/sample
 # The page and the files it names beside it (scripts, stylesheets).

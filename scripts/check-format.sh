@@ -4,6 +4,8 @@
 # Run `scripts/check-format.sh --fix` to format them in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/install.sh
+install_packages --quiet clang-format-14
 mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
 if [ "${1:-}" = --fix ]; then
   clang-format-14 -i "${files[@]}"

@@ -4,6 +4,8 @@
 # into a temporary file, which must equal the committed table byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/install.sh
+install_packages --quiet python3 unifont console-setup-linux
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

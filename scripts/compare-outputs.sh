@@ -21,6 +21,7 @@
 # Prints how many files were compared; exits 1 when any differ.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/scripts/lib/install.sh"
 [ $# -eq 2 ] || { echo "usage: $0 OLD_BUILD NEW_BUILD" >&2; exit 2; }
 old="$(cd "$1" && pwd)"
 new="$(cd "$2" && pwd)"
@@ -31,7 +32,7 @@ done
 make_games="$new/bench_make_games"
 if [ ! -x "$make_games" ]; then
   cmake -S "$here" -B "$new" -DGLIMMORE_BENCH=ON >/dev/null
-  cmake --build "$new" --target bench_make_games -j"${GLIMMORE_BUILD_JOBS:-$(nproc)}" >/dev/null
+  cmake --build "$new" --target bench_make_games -j"$(build_jobs)" >/dev/null
 fi
 
 work="$(mktemp -d)"

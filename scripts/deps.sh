@@ -20,25 +20,10 @@ else
   pkgs+=(python3 unifont console-setup-linux) # the font generators, scripts/check-generated.sh, the font_quality test
 fi
 pkgs+=("$@")
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  install() {
-    "${sudo_cmd[@]}" apt-get install -y "${missing[@]}" || {
-      "${sudo_cmd[@]}" apt-get update && "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
-    }
-  }
-  if ((quiet)); then
-    log="$(mktemp)"
-    install >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
-    rm -f "$log"
-  else
-    install
-  fi
+here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/scripts/lib/install.sh"
+if ((quiet)); then
+  install_packages --quiet "${pkgs[@]}"
+else
+  install_packages "${pkgs[@]}"
 fi

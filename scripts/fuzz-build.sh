@@ -11,5 +11,6 @@ cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DGLIMMORE_TESTS=OFF -DGLIMMORE_FUZZ=ON >/dev/null
-jobs="${GLIMMORE_BUILD_JOBS:-$(nproc)}"
+. "$here/scripts/lib/install.sh"
+jobs="$(build_jobs)"
 cmake --build "$here/build-fuzz" -j"$jobs" >&2

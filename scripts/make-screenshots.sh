@@ -4,11 +4,12 @@
 # item picture editor and the map editor.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/scripts/lib/install.sh"
 build="$here/build-run"
 "$here/scripts/deps.sh" --run
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMMORE_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target glimmore sample_game >/dev/null
+cmake --build "$build" -j"$(build_jobs)" --target glimmore sample_game >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -5,6 +5,7 @@
 # (glimmore --sample); arguments go to the program as they are.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/scripts/lib/install.sh"
 build="$here/build-run"
 log="$(mktemp)"
 quietly() {
@@ -14,7 +15,7 @@ quietly "$here/scripts/deps.sh" --run
 # Configured once; the build step configures again when CMakeLists.txt changed.
 [ -f "$build/CMakeCache.txt" ] ||
   quietly cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLIMMORE_TESTS=OFF
-quietly cmake --build "$build" -j"$(nproc)" --target glimmore sample_game
+quietly cmake --build "$build" -j"$(build_jobs)" --target glimmore sample_game
 rm -f "$log"
 (($#)) || set -- --sample
 exec "$build/glimmore" "$@"

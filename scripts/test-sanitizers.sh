@@ -11,7 +11,8 @@ flags="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer"
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 # GLIMMORE_BUILD_JOBS caps the build's and the tests' jobs on a shared machine.
-jobs="${GLIMMORE_BUILD_JOBS:-$(nproc)}"
+. "$here/scripts/lib/install.sh"
+jobs="$(build_jobs)"
 cmake --build "$here/build-asan" -j"$jobs"
 cd "$here/build-asan"
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \

@@ -7,12 +7,7 @@
 # standard error; leaves the screenshots it took in the scratch folder.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-pkgs=(xvfb twm xdotool x11-utils libx11-dev gcc)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-((${#missing[@]} == 0)) || DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+"$here/scripts/deps.sh" xvfb twm xdotool x11-utils libx11-dev gcc
 "$here/scripts/build.sh" >/dev/null
 
 work=$(mktemp -d)

@@ -4,6 +4,10 @@
 # the page carries), and the test's npm packages (tests/web/package-lock.json).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/deps.sh" emscripten binaryen nodejs chromium firefox-esr # npm comes with nodejs
+# Debian 12's nodejs leaves npm to a package of its own; a nodejs from
+# elsewhere may bring its own npm, which that package would clash with.
+extra=()
+command -v npm >/dev/null || extra+=(npm)
+"$here/scripts/deps.sh" emscripten binaryen nodejs chromium firefox-esr "${extra[@]}"
 cd "$here/tests/web"
 [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund
