@@ -173,6 +173,16 @@ TEST(OsSeam, AChildRunsDirectlyAndItsStatusComesBack) {
     }
     EXPECT_TRUE(os::can_run("/bin/sh"));
     EXPECT_FALSE(os::can_run("out.log"));
+    // An output that cannot be made stops the run before the child starts,
+    // so it never writes into this program's own output instead; and the
+    // child reads nothing of this program's input.
+    const std::vector<std::string> mark = {"/bin/sh", "-c", "echo ran >marker; cat"};
+    EXPECT_EQ(os::run_program(mark, "no-such-folder/out.log"), -1);
+    EXPECT_EQ(os::run_program(mark, "out.log", "no-such-folder/err.log"), -1);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "marker"));
+    EXPECT_EQ(os::run_program(mark, "out.log"), 0);
+    EXPECT_EQ(dir.read("marker"), "ran\n");
+    EXPECT_EQ(dir.read("out.log"), "");
 }
 
 TEST(OsSeam, TemporaryFoldersAreNewAndTheProgramsOwn) {
