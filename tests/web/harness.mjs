@@ -76,6 +76,8 @@ export async function runTests(tests, { work, server, url, prepare, start = () =
   try {
     if (prepare) await prepare(browser);
     for (const t of tests) {
+      // ONLY=TEXT runs the tests whose names hold TEXT.
+      if (process.env.ONLY && !t.name.includes(process.env.ONLY)) continue;
       try {
         await t.fn({ browser, url });
         console.log(`ok - ${t.name}`);

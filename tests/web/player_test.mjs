@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, serve, settled } from './harness.mjs';
+import { runTests, serve, settled } from './harness.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const site = path.resolve(process.env.GLIMMORE_WEB_SITE || path.join(root, 'build-web/site'));
@@ -215,30 +215,4 @@ test('the screen reader hears the menu\'s highlighted entry; the page\'s control
 
 const server = await serve(served);
 const url = `http://127.0.0.1:${server.address().port}/`;
-let browser;
-try {
-  browser = await launch(work);
-} catch (e) {
-  console.log(`not ok - the browser did not start: ${e.message}`);
-  server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-  process.exit(3);
-}
-let failed = 0;
-try {
-  for (const t of tests) {
-    if (process.env.ONLY && !t.name.includes(process.env.ONLY)) continue;
-    try {
-      await t.fn({ browser, url });
-      console.log(`ok - ${t.name}`);
-    } catch (e) {
-      ++failed;
-      console.log(`not ok - ${t.name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-    }
-  }
-} finally {
-  await browser.close();
-  server.close();
-  fs.rmSync(work, { recursive: true, force: true });
-}
-process.exit(failed ? 1 : 0);
+await runTests(tests, { work, server, url });
