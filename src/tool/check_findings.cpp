@@ -122,25 +122,35 @@ void check_walls(Checker& c) {
 }
 
 // What keeps each place out of reach: the causes that, met alone, bring it
-// in; when none does alone but all together do, all of them.
+// in; when none does alone but all together do, those it cannot do without
+// (or, when it can do without each, all of them).
 struct Hiding {
-    std::vector<Reach> alone;
+    std::vector<Reach> alone, all_but;
     Reach together;
     bool stuck_in_wall = false; // the start is a wall cell with no way out
 };
 
 constexpr size_t CAUSES_TRIED_ALONE = 24;
 
+Grant grant_of(const std::vector<Cause>& causes, size_t left_out) {
+    Grant g;
+    for (size_t i = 0; i < causes.size(); ++i) {
+        if (i == left_out) continue;
+        g.items |= causes[i].grant.items;
+        g.switches |= causes[i].grant.switches;
+        g.money = std::max(g.money, causes[i].grant.money);
+    }
+    return g;
+}
+
 Hiding hiding_of(const Checker& c, const Reach& reach) {
     Hiding h;
-    Grant all;
-    for (const Cause& cause : c.causes) {
-        all.items |= cause.grant.items;
-        all.switches |= cause.grant.switches;
-        all.money = std::max(all.money, cause.grant.money);
-        if (c.causes.size() <= CAUSES_TRIED_ALONE) h.alone.push_back(reach_of_game(cause.grant));
-    }
-    h.together = reach_of_game(all);
+    if (c.causes.size() <= CAUSES_TRIED_ALONE)
+        for (size_t i = 0; i < c.causes.size(); ++i) {
+            h.alone.push_back(reach_of_game(c.causes[i].grant));
+            h.all_but.push_back(reach_of_game(grant_of(c.causes, i)));
+        }
+    h.together = reach_of_game(grant_of(c.causes, c.causes.size()));
     for (const Finding& f : c.found)
         h.stuck_in_wall =
             h.stuck_in_wall || (f.kind == "start-on-wall" && reach.places.count() <= 1);
@@ -152,13 +162,20 @@ std::string hidden_by(const Checker& c, const Hiding& h, int p) {
     std::vector<const Cause*> found;
     for (size_t i = 0; i < h.alone.size(); ++i)
         if (h.alone[i].places[p]) found.push_back(&c.causes[i]);
-    if (found.empty() && h.together.places[p])
-        for (const Cause& cause : c.causes) found.push_back(&cause);
+    if (found.empty() && h.together.places[p]) {
+        for (size_t i = 0; i < h.all_but.size(); ++i)
+            if (!h.all_but[i].places[p]) found.push_back(&c.causes[i]);
+        if (found.empty())
+            for (const Cause& cause : c.causes) found.push_back(&cause);
+    }
     if (found.empty()) return "";
+    constexpr size_t NAMED = 3; // a broken file has hundreds
     std::string list;
-    for (const Cause* cause : found)
-        list += cat(
-            {list.empty() ? "" : ", ", place_label(cause->place), "의 조건(", cause->what, ")"});
+    for (size_t i = 0; i < found.size() && i < NAMED; ++i)
+        list += cat({list.empty() ? "" : ", ", place_label(found[i]->place), "의 조건(",
+                     found[i]->what, ")"});
+    if (found.size() > NAMED)
+        list += cat({" 등 ", number(static_cast<int64_t>(found.size())), "가지 조건"});
     return cat({" ", list, "을 채울 수 없기 때문입니다."});
 }
 

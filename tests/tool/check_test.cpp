@@ -289,6 +289,27 @@ TEST(Check, RootCausesComeFirstAndAreNamed) {
         << text;
 }
 
+// A place behind two conditions at once names both, and not a third that
+// stands apart.
+TEST(Check, APlaceBehindTwoConditionsNamesBoth) {
+    Json g = sound_game();
+    place(g, 3, 1)["need_switch"] = 9;
+    place(g, 4, 1)["need_switch"] = 8;
+    place(g, 4, 1)["blocks_passage"] = 1;
+    place(g, 1, 2)["need_switch"] = 7;
+    std::string text;
+    for (const tool::Finding& f : tool::check_game(*build(g)))
+        text += tool::format_finding(f) + "\n";
+    const size_t at = text.find("unreachable-event\t(4,1)");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_NE(line.find(" (3,1) 성문의 조건(스위치 9번), (4,1) 보물방의 조건(스위치 8번)을 채울 수 "
+                        "없기 때문입니다."),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(line.find("스위치 7번"), std::string::npos) << line;
+}
+
 // Defects the import refuses to write, made in the bytes.
 TEST(Check, DefectsOnlyRawBytesCanHold) {
     const Json g = sound_game();
