@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/johab.h"
+#include "common/utf8.h"
 
 namespace tool {
 
@@ -106,7 +107,7 @@ std::string johab_of(const std::string& utf8, const std::string& path) {
     if (!common::is_johab_encodable(utf8)) {
         // Name the first character that has no Johab form.
         for (size_t pos = 0; pos < utf8.size();) {
-            const auto c = common::johab_detail::next_utf8(utf8, pos);
+            const auto c = common::next_utf8(utf8, pos);
             if (!c.ok || (c.code >= 0x80 && common::johab_detail::johab_of_char(c.code) == 0))
                 throw ImportError(path, "\"" + utf8.substr(pos, c.length) +
                                             "\" has no Johab form (texts hold ASCII, modern "

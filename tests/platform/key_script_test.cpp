@@ -110,6 +110,10 @@ TEST(KeyScript, BadTokenHasItsLineAndColumnAndReadsPlainly) {
         // Columns count characters: the Hangul before the bad one is one column.
         {"\xed\x95\x9c", 1, 1, "\"\xed\x95\x9c\" (a character that is not ASCII)"},
         {"ab\xff", 1, 3, "\"\\xFF\" (a byte that is not ASCII)"},
+        // Ill-formed UTF-8 (an overlong '/', a surrogate) is bytes, not a
+        // character: shown escaped and counted byte by byte.
+        {"a\xe0\x80\xaf", 1, 2, "\"\\xE0\" (a byte that is not ASCII)"},
+        {"<shot \xed\xa0\x80><Bad>", 1, 11, "\"<Bad>\""},
         {"\n\n<wait 1>\x01", 3, 9, "\"\\x01\" (a control character)"},
         {"<shot a\tb.png><Bad\t>", 1, 15, "\"<Bad\\t>\""},
     };

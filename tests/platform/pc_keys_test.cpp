@@ -76,6 +76,22 @@ TEST(PcKeys, ModifiersAndLocksGiveNoKeyWord) {
         EXPECT_FALSE(translate_pc_key(s, 0, 0).has_value()) << int(s);
 }
 
+// Both windows keep the Insert toggle this way.
+TEST(PcKeys, InsertWithoutCtrlOrAltFlipsTheInsertToggle) {
+    struct Case {
+        uint8_t scan, held, toggles, after;
+    } cases[] = {
+        {scan::INS, 0, 0, SHIFT_INSERT},
+        {scan::INS, SHIFT_LEFT, SHIFT_INSERT | SHIFT_CAPS_LOCK, SHIFT_CAPS_LOCK},
+        {scan::INS, SHIFT_CTRL, 0, 0},
+        {scan::INS, SHIFT_ALT, SHIFT_INSERT, SHIFT_INSERT},
+        {scan::DEL, 0, SHIFT_NUM_LOCK, SHIFT_NUM_LOCK},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toggles_after_key(c.scan, c.held, c.toggles), c.after)
+            << int(c.scan) << " " << int(c.held) << " " << int(c.toggles);
+}
+
 TEST(PcKeys, EveryPrintableCharacterHasAKeyThatTypesIt) {
     for (char c = 0x20; c < 0x7F; ++c) {
         auto ck = key_for_char(c);

@@ -46,4 +46,18 @@ TEST(WindowTitle, ScaleFitsTheUsableDesktop) {
               "--scale 4 does not fit the desktop (1920 x 1040 usable); using 2");
 }
 
+// Both windows keep their title this way: put up only when it changes, a
+// note dropped once its time is up.
+TEST(WindowTitle, ANoteShowsForItsSecondsAndATitleIsPutUpOnlyWhenItChanges) {
+    TitleBar bar;
+    bar.info = {"길", 1};
+    EXPECT_EQ(title_to_show(bar, 0), "GLIMMORE - 길 - 한");
+    EXPECT_EQ(title_to_show(bar, 10), std::nullopt);
+    set_title_note(bar, "shot0001.png", 6, 1000000);
+    EXPECT_EQ(title_to_show(bar, 1000000), "GLIMMORE - 길 - 한 - shot0001.png");
+    EXPECT_EQ(title_to_show(bar, 6999999), std::nullopt);
+    EXPECT_EQ(title_to_show(bar, 7000000), "GLIMMORE - 길 - 한");
+    EXPECT_EQ(bar.shown, "GLIMMORE - 길 - 한");
+}
+
 } // namespace

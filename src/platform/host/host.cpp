@@ -3,9 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
-#include "platform/files/sample_game.h"
 #include "platform/host/backend.h"
 #include "platform/host/clock.h"
 #include "platform/host/host_internal.h"
@@ -17,7 +15,6 @@
 #include "platform/host/termination.h"
 #include "platform/host/transcript_file.h"
 #include "platform/os/files.h"
-#include "platform/os/paths.h"
 
 namespace platform {
 
@@ -51,32 +48,6 @@ void forget_backends() {
     backend::headless_backend().forget();
 }
 
-// Files named on the command line are the user's, taken from the folder
-// the program was started in, also when --dir moves the work elsewhere.
-void anchor_to_start_folder(HostOptions& o) {
-    const std::string here = os::current_folder();
-    if (here.empty()) return;
-    const std::filesystem::path start = os::path_of(here);
-    for (std::string* f : {&o.keys_file, &o.screenshot_file, &o.transcript_file, &o.sound_log_file})
-        if (!f->empty() && *f != "-" && os::path_of(*f).is_relative())
-            *f = os::utf8_of(start / os::path_of(*f));
-}
-
-// --dir names the folder to work in; a missing one is made.
-bool enter_folder(const std::string& dir) {
-    std::string error;
-    if (!os::make_folders(dir, error)) {
-        std::fprintf(stderr, "glimmore: cannot make folder %s: %s\n", dir.c_str(), error.c_str());
-        return false;
-    }
-    if (!os::change_folder(dir)) {
-        std::fprintf(stderr, "glimmore: cannot enter folder %s: %s\n", dir.c_str(),
-                     std::strerror(errno));
-        return false;
-    }
-    return true;
-}
-
 // Starts from a fresh host state every time, so a test process that starts
 // several hosts sees each one begin as a real run does.
 HostStart open_host(const HostOptions& given) {
@@ -84,28 +55,12 @@ HostStart open_host(const HostOptions& given) {
     h = Host{};
     forget_backends();
     HostOptions options = given;
-    anchor_to_start_folder(options);
+    detail::anchor_to_start_folder(options);
     h.options = options;
     clear_key_buffer();
     configure_clock(options.tick_rate, options.has_seed, options.seed);
-    std::string folder = options.dir;
-    if (options.sample && folder.empty()) {
-        folder = sample_folder();
-        if (folder.empty()) {
-            std::fprintf(stderr, "glimmore: no per-user folder for the sample game (HOME is not "
-                                 "an absolute path); give --dir DIR\n");
-            return HostStart::usage_error;
-        }
-    }
-    if (!folder.empty() && !enter_folder(folder)) return HostStart::usage_error;
     std::string folder_note;
-    if (options.sample) {
-        if (!place_sample_game()) return HostStart::usage_error;
-        const std::string here = os::current_folder();
-        std::printf("glimmore: game folder %s\n", here.c_str());
-        std::fflush(stdout);
-        folder_note = "게임 폴더: " + here;
-    }
+    if (!detail::enter_run_folder(options, folder_note)) return HostStart::usage_error;
     h.backend = options.headless ? &backend::headless_backend() : &backend::window_backend();
     if (HostStart r = h.backend->load(options, given.keys_file); r != HostStart::ok) return r;
     if (!options.transcript_file.empty() && !open_transcript(options.transcript_file.c_str())) {

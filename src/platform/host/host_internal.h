@@ -4,7 +4,19 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+struct HostOptions;
+}
+
 namespace platform::detail {
+
+// Files named on the command line are made absolute from the folder the
+// program was started in (run_folder.cpp).
+void anchor_to_start_folder(HostOptions& options);
+// Enters the run's folder (--dir, or the sample game's per-user folder with
+// the sample game placed there; `note` then says where it is). False with a
+// message on stderr.
+bool enter_run_folder(const HostOptions& options, std::string& note);
 
 // Every keyboard test and read starts here: host events are handled, the
 // screen presented when due and, headless, the key script fed. A blocking

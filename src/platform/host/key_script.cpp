@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/utf8.h"
 #include "platform/host/pc_keys.h"
 
 namespace platform {
@@ -107,14 +108,11 @@ ScriptEvent key_event(const KeyPress& k) {
     return e;
 }
 
-// A whole UTF-8 character at text[i], or one byte when it is not one.
+// A whole UTF-8 character at text[i], or one byte when it is not a
+// well-formed one.
 size_t char_length(std::string_view text, size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    size_t n = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
-    if (i + n > text.size()) return 1;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
+    const common::Utf8Char c = common::next_utf8(text, i);
+    return c.ok ? c.length : 1;
 }
 
 // Line and column (in characters) of text[pos].

@@ -152,6 +152,11 @@ std::optional<KeyPress> special_key(uint8_t scan, bool shift, bool ctrl, bool al
 
 } // namespace
 
+uint8_t toggles_after_key(uint8_t scan_code, uint8_t held, uint8_t toggles) {
+    if (scan_code == scan::INS && !(held & (SHIFT_CTRL | SHIFT_ALT))) toggles ^= SHIFT_INSERT;
+    return toggles;
+}
+
 std::optional<KeyPress> translate_pc_key(uint8_t scan_code, uint8_t held, uint8_t toggles,
                                          KeyBlock block) {
     bool shift = held & (SHIFT_LEFT | SHIFT_RIGHT);

@@ -37,6 +37,11 @@ struct PcKey {
 std::optional<KeyPress> translate_pc_key(uint8_t scan_code, uint8_t held, uint8_t toggles,
                                          KeyBlock block = KeyBlock::main);
 
+// The lock toggles after a key press with the given held bits: Insert,
+// without Ctrl or Alt, flips the Insert toggle as the keyboard service does
+// (the other locks are the host keyboard's own).
+uint8_t toggles_after_key(uint8_t scan_code, uint8_t held, uint8_t toggles);
+
 // The physical key for a printable US-layout character: its scan code, and
 // whether Shift must be held to type it.
 struct CharKey {

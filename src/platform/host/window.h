@@ -1,4 +1,5 @@
-// The SDL window presenter (window mode only).
+// A window presenter (window mode only): host/sdl/ on the desktop, host/web/
+// in the page; window_host.cpp is the host's side of it.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,6 @@ void present();
 // Shows rows [first, end) of `s`; the rest of the window keeps what it shows.
 void present_rows(const Surface& s, int first, int end);
 void show(bool visible);
-// The game's title and the input mode, for the title bar.
-void set_title_info(const TitleInfo& info);
-// A passing word after the title, for some seconds.
-void show_note(const std::string& note, uint64_t seconds);
 uint8_t held_bits();
 void tone(unsigned hz);
 void sleep_us(uint64_t us);
@@ -38,7 +35,23 @@ uint64_t now_us();
 void take_screenshot();
 // The colour the window shows at (x, y) of its area, as 0xRRGGBB (for tests).
 uint32_t shown_rgb(int x, int y);
-// The title the window shows (for tests).
+
+// The title bar, the same for every window (title_bar.cpp): the game's
+// title and the input mode, and a passing word after them for some seconds.
+void set_title_info(const TitleInfo& info);
+void show_note(const std::string& note, uint64_t seconds);
+// The title put up again (as it is now: a note run out is dropped).
+void refresh_title();
+// The same, only while a note is shown (the windows' event pump asks).
+void refresh_note();
+// The window closed: nothing of its title is kept.
+void forget_title();
+// The title shown (for tests).
 std::string title();
+// Each window's own: shows the title in its title bar; and what it does
+// besides when the program tells it something new (the page tells its live
+// log the input mode).
+void put_title(const std::string& title);
+void title_info_changed(const TitleInfo& info);
 
 } // namespace platform::window

@@ -27,6 +27,19 @@ std::string compose_title(const TitleInfo& info, const std::string& note) {
     return t;
 }
 
+std::optional<std::string> title_to_show(TitleBar& bar, uint64_t now_us) {
+    if (!bar.note.empty() && now_us >= bar.note_until_us) bar.note.clear();
+    std::string t = compose_title(bar.info, bar.note);
+    if (t == bar.shown) return std::nullopt;
+    bar.shown = t;
+    return t;
+}
+
+void set_title_note(TitleBar& bar, const std::string& note, uint64_t seconds, uint64_t now_us) {
+    bar.note = note;
+    bar.note_until_us = now_us + seconds * 1000000;
+}
+
 ScaleChoice choose_scale(int requested, int usable_w, int usable_h) {
     ScaleChoice c;
     if (usable_w <= 0 || usable_h <= 0) {

@@ -1,7 +1,10 @@
 // What the window's title bar says, and how large the window is made: plain
-// rules, kept apart from the SDL window so they can be tested.
+// rules, kept apart from the windows (host/sdl/, host/web/), which share
+// them, so they can be tested.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -17,6 +20,21 @@ struct TitleInfo {
 // "GLIMMORE - game - 한", with a passing note (a screenshot written) after
 // it; "GLIMMORE - game - 시험 플레이 - 한" while a test play runs.
 std::string compose_title(const TitleInfo& info, const std::string& note);
+
+// A window's title as it changes: what the program told it, a passing note
+// and what the title bar shows now.
+struct TitleBar {
+    TitleInfo info;
+    std::string note;
+    uint64_t note_until_us = 0;
+    std::string shown;
+};
+
+// The title the bar should show at `now_us` (a note past its time is
+// dropped), when it differs from the one shown, which it then becomes.
+std::optional<std::string> title_to_show(TitleBar& bar, uint64_t now_us);
+// A note shown after the title for `seconds` from `now_us`.
+void set_title_note(TitleBar& bar, const std::string& note, uint64_t seconds, uint64_t now_us);
 
 struct ScaleChoice {
     int scale = 1;

@@ -16,7 +16,6 @@
 #include "platform/host/surface.h"
 #include "platform/host/transcript_file.h"
 #include "platform/host/window.h"
-#include "platform/host/window_title.h"
 
 // Sleeps for up to ms; the page's key handler ends the sleep at once
 // (Module.glimWake, called after the handler has returned).
@@ -151,11 +150,7 @@ struct Window {
     uint8_t toggles = 0;
     bool left_shift = false, right_shift = false, ctrl = false, alt = false;
     std::vector<uint8_t> rgba = std::vector<uint8_t>(size_t{SCREEN_WIDTH} * SCREEN_HEIGHT * 4);
-    TitleInfo title_info;
-    std::string note;
-    uint64_t note_until_us = 0;
-    std::string shown_title;
-    int told_mode = -1;
+    int told_mode = -1; // the input mode last told to the page
     bool open = false;
 };
 
@@ -181,8 +176,7 @@ void take_key(const char* code, const char* key, int bits) {
     uint8_t toggles = g_win.toggles & SHIFT_INSERT;
     if (bits & 0x40) toggles |= SHIFT_CAPS_LOCK;
     if (bits & 0x80) toggles |= SHIFT_NUM_LOCK;
-    if (pc_key_for_code(code).scan == 0x52 && !(held & (SHIFT_CTRL | SHIFT_ALT)))
-        toggles ^= SHIFT_INSERT;
+    toggles = toggles_after_key(pc_key_for_code(code).scan, held, toggles);
     g_win.toggles = toggles;
     if (auto kp = translate_web_key(code, key, held, toggles)) g_win.pending.push_back(*kp);
 }
@@ -197,14 +191,6 @@ void take_queued_keys() {
 
 void tell_text(TranscriptPiece piece, const char* utf8, size_t length) {
     glim_tell_text(static_cast<int>(piece), utf8, static_cast<int>(length));
-}
-
-void refresh_title() {
-    if (!g_win.note.empty() && now_us() >= g_win.note_until_us) g_win.note.clear();
-    std::string t = compose_title(g_win.title_info, g_win.note);
-    if (t == g_win.shown_title) return;
-    g_win.shown_title = t;
-    glim_set_title(t.c_str());
 }
 
 } // namespace
@@ -244,10 +230,11 @@ void close() {
     set_transcript_mirror(nullptr);
     glim_set_tone(0);
     g_win = Window{};
+    forget_title();
 }
 
 bool pump() {
-    if (!g_win.note.empty()) refresh_title();
+    refresh_note();
     take_queued_keys();
     glim_publish_ticks(static_cast<double>(detail::ticks_taken()));
     set_toggle_flags(g_win.toggles);
@@ -279,20 +266,16 @@ void show(bool visible) {
     glim_show_canvas(visible ? 1 : 0);
 }
 
-void set_title_info(const TitleInfo& info) {
-    if (info == g_win.title_info) return;
-    g_win.title_info = info;
+void put_title(const std::string& title) {
+    glim_set_title(title.c_str());
+}
+
+// The page's live log is told when the input mode changes.
+void title_info_changed(const TitleInfo& info) {
     if (info.input_mode != g_win.told_mode && info.input_mode >= 0) {
         g_win.told_mode = info.input_mode;
         glim_tell_text(3, info.input_mode ? "1" : "0", 1);
     }
-    refresh_title();
-}
-
-void show_note(const std::string& note, uint64_t seconds) {
-    g_win.note = note;
-    g_win.note_until_us = now_us() + seconds * 1000000;
-    refresh_title();
 }
 
 uint8_t held_bits() {
