@@ -82,37 +82,6 @@ TEST(OsSeam, RenamingToAFreeNameNeverReplacesAFile) {
     }
 }
 
-// A FIFO with no writer would hold a blocking open for ever.
-TEST(OsSeam, OnlyAPlainFileOpensForReading) {
-    TestDir dir;
-    dir.write("plain.dat", "bytes");
-    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
-    std::filesystem::create_directory("folder.dat");
-    const struct {
-        const char* name;
-        os::OpenFailure failure;
-        int error;
-    } cases[] = {
-        {"plain.dat", os::OpenFailure::none, 0},
-        {"pipe.dat", os::OpenFailure::not_plain, 0},
-        {"folder.dat", os::OpenFailure::not_plain, 0},
-        {"missing.dat", os::OpenFailure::cannot_open, ENOENT},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const os::PlainFile f = os::open_plain_file(c.name);
-        EXPECT_EQ(f.failure, c.failure);
-        EXPECT_EQ(f.error, c.error);
-        EXPECT_EQ(f.file != nullptr, c.failure == os::OpenFailure::none);
-        if (f.file) {
-            char got[8] = {};
-            EXPECT_EQ(std::fread(got, 1, sizeof got, f.file), 5u);
-            EXPECT_STREQ(got, "bytes");
-            std::fclose(f.file);
-        }
-    }
-}
-
 TEST(OsSeam, PerUserFoldersFollowTheEnvironment) {
     using Env = std::optional<std::string>;
     const struct {

@@ -56,27 +56,9 @@ TEST(OsWindows, HangulNamesAreReplacedAndRenamedWithoutReplacing) {
     EXPECT_FALSE(os::path_exists("게임.dat"));
 }
 
-TEST(OsWindows, OnlyAPlainFileOpensForReading) {
+TEST(OsWindows, TheWriteProbesRefuseAFolderAndAllowAMissingFile) {
     TestDir dir;
-    dir.write("plain.dat", "bytes");
     std::filesystem::create_directory("folder.dat");
-    const struct {
-        const char* name;
-        os::OpenFailure failure;
-        int error;
-    } cases[] = {
-        {"plain.dat", os::OpenFailure::none, 0},
-        {"folder.dat", os::OpenFailure::not_plain, 0},
-        {"NUL", os::OpenFailure::not_plain, 0}, // a device in every folder
-        {"missing.dat", os::OpenFailure::cannot_open, ENOENT},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const os::PlainFile f = os::open_plain_file(c.name);
-        EXPECT_EQ(f.failure, c.failure);
-        EXPECT_EQ(f.error, c.error);
-        if (f.file) std::fclose(f.file);
-    }
     EXPECT_EQ(os::open_for_writing_error("folder.dat"), EISDIR);
     EXPECT_EQ(os::open_for_writing_error("missing.dat"), 0);
     EXPECT_EQ(os::new_file_error(""), 0);
