@@ -19,6 +19,9 @@ deps="$out/deps"
 prefix="$deps/prefix"
 mingw=x86_64-w64-mingw32
 toolchain="$here/cmake/mingw-w64.cmake"
+# Anything the build runs under Wine runs in the prefix of our own, never
+# the user's ~/.wine.
+export WINEPREFIX="$out/wine" WINEDEBUG=-all
 
 # What the cross-build, the Wine tests and the packages need.
 "$here/scripts/deps.sh" g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64 nsis zip unzip \

@@ -10,7 +10,9 @@
 #     a save game made in it;
 #  4. the zip unpacked into a folder named "게임 폴더" and run there with
 #     --sample and headless, output as on Linux;
-#  5. the installer installed and uninstalled silently.
+#  5. the installer installed and uninstalled silently;
+#  6. a window under Xvfb: keys typed into it start play, and closing it
+#     (Alt+F4, as the desktop's close) goes the quit command's way.
 # Needs the native build (scripts/build.sh); builds the Windows one itself.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -177,6 +179,46 @@ done
 "${wine%64}server64" -w 2>/dev/null || true
 [ ! -e "$installed" ] || fail "uninstaller: left $(ls "$installed" | tr '\n' ' ')"
 [ ! -e "$menu" ] || fail "uninstaller: left the Start-menu entry"
+
+# 6. A window on a display of our own (the first free number from 90).
+for n in $(seq 90 130); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+window="$runs/window"
+mkdir -p "$window"
+cp build/games/sample/glimmore.dat "$window/"
+(
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  cd "$window"
+  "$wine" "$wb/glimmore.exe" --dir . --seed 1 --transcript transcript.txt >out.txt 2>err.txt &
+  program=$!
+  id=
+  for _ in $(seq 80); do
+    id="$(xdotool search --name GLIMMORE 2>/dev/null | head -1)" && [ -n "$id" ] && break
+    sleep 0.25
+  done
+  [ -n "$id" ] || { echo "no window"; kill "$program"; exit 1; }
+  sleep 1
+  xdotool key --window "$id" Return # the main menu's first entry: play
+  sleep 1.5
+  # The first close asks, as the quit command does; a second one ends at once.
+  for _ in 1 2 3; do
+    kill -0 "$program" 2>/dev/null || break
+    xdotool key --window "$id" alt+F4
+    sleep 1.5
+  done
+  if kill -0 "$program" 2>/dev/null; then
+    echo "still running after three closes"
+    kill "$program"
+    exit 1
+  fi
+  wait "$program"
+) >"$window.log" 2>&1 || fail "window: $(tail -1 "$window.log") (see $window/)"
+grep -q "게임 실행하기" "$window/transcript.txt" && grep -q "솔바람 마을" "$window/transcript.txt" ||
+  fail "window: the keys did not start play (see $window/transcript.txt)"
 
 zip_size=$(stat -c %s "$zip")
 setup_size=$(stat -c %s "$setup")
