@@ -82,6 +82,22 @@ test('an editor screen shows the same pixels as the native program', async ({ br
   await page.close();
 });
 
+// F5 alone is the map editor's test play in the page as in the window; the
+// browser's reload in its place would throw make mode's unsaved work away.
+test('F5 in the map editor test-plays the game and does not reload the page',
+     async ({ browser, url }) => {
+  const seed = 7;
+  const game = stillSampleGame(work, path.join(work, 'site/still.dat'));
+  const page = await browser.newPage();
+  await page.goto(`${url}?game=still.dat&seed=${seed}`);
+  await settled(page);
+  await page.evaluate(() => { window.glimSamePage = true; });
+  await samePictures(page, '<Down><Enter><wait 200><Enter><wait 500><F5><wait 500><shot testplay>',
+                     path.join(work, 'testplay'), { game, seed });
+  assert.equal(await page.evaluate(() => window.glimSamePage), true, 'the page was not reloaded');
+  await page.close();
+});
+
 // The page is served from a copy of the site, so a test can publish a game
 // beside it.
 const served = path.join(work, 'site');

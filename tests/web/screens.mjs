@@ -80,7 +80,7 @@ export function assertSameScreen(got, want, what) {
 // by physical key as a keyboard would; <shot NAME> calls onShot(NAME).
 export async function pressScript(page, script, onShot) {
   const names = { Enter: 'Enter', Space: 'Space', Del: 'Delete', Down: 'ArrowDown', Up: 'ArrowUp',
-                  Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape', F10: 'F10' };
+                  Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape', F5: 'F5', F10: 'F10' };
   for (const m of script.matchAll(/<(\w+)(?: (\w+))?>|(.)/g)) {
     if (m[1] === 'shot') await onShot(m[2]);
     else if (m[1] === 'wait') await new Promise((ok) => setTimeout(ok, Number(m[2])));

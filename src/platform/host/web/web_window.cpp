@@ -60,8 +60,10 @@ EM_JS(void, glim_show_canvas, (int visible), {
 // name, the layout's name for it, and the held and lock state as bits
 // (1 Shift, 2 Ctrl, 4 Alt, 16 Left Shift, 32 Right Shift, 64 Caps Lock,
 // 128 Num Lock). The browser's own meaning of a key is cancelled, except
-// for reloading (F5, Ctrl+R), F11 and F12 with Shift, Ctrl or Alt; Ctrl+T/W/N
-// never reach a page. F12 alone is the screenshot key, as in the window.
+// for reloading (Ctrl+R, and F5 with Shift, Ctrl or Alt), F11 and F12 with
+// Shift, Ctrl or Alt; Ctrl+T/W/N never reach a page. F5 alone is the map
+// editor's test play and F12 alone the screenshot key, as in the window: a
+// reload there would throw away make mode's unsaved work.
 EM_JS(void, glim_listen_keys, (int on), {
     if (Module.glimKeyHandler) {
         document.removeEventListener('keydown', Module.glimKeyHandler, true);
@@ -83,8 +85,8 @@ EM_JS(void, glim_listen_keys, (int on), {
         // or a phone's keyboard types is the page's to turn into keys.
         if (Module.glimOwnsKey && !Module.glimOwnsKey(e)) return;
         var held = e.shiftKey || e.ctrlKey || e.altKey;
-        var browser = e.code == 'F5' || e.code == 'F11' || (e.code == 'F12' && held) || e.metaKey ||
-                      (e.ctrlKey && e.code == 'KeyR');
+        var browser = ((e.code == 'F5' || e.code == 'F12') && held) || e.code == 'F11' ||
+                      e.metaKey || (e.ctrlKey && e.code == 'KeyR');
         if (browser) return;
         e.preventDefault();
         var bits = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | shifts |
