@@ -36,6 +36,8 @@ browser_test build-web/site tests/web/firefox_test.mjs
 # Phones, input methods, the screen reader's log and the page's controls.
 echo "players without a desktop keyboard (phones, input methods, screen readers):"
 browser_test build-web/site tests/web/player_test.mjs
+echo "the same in Firefox ESR (what BiDi cannot send is made in the page; see the test):"
+GLIMMORE_BROWSER=firefox browser_test build-web/site tests/web/player_test.mjs
 # Skipped under node: its file system opens a FIFO for reading with a
 # blocking open, so the run would hang where the native one refuses it; and
 # the node build has no window, so the windowed program's end on a signal

@@ -5,16 +5,14 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { runTests, settled } from './harness.mjs';
+import { launchFirefox, runTests, settled } from './harness.mjs';
 import { assertSameScreen, canvasIndices, nativeShots, samePictures } from './screens.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 const single = path.join(root, 'build-web/site/glimmore.html');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'glimmore-firefox-'));
 
-const start = () => puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-                                      userDataDir: fs.mkdtempSync(path.join(work, 'profile-')) });
+const start = () => launchFirefox(work);
 await runTests([{
   name: 'the one file from file:// in Firefox shows the native main menu and the editor',
   fn: async ({ browser }) => {

@@ -39,6 +39,12 @@ export async function launch(work) {
   return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
 }
 
+// Firefox ESR, headless, driven by WebDriver BiDi.
+export function launchFirefox(work) {
+  return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+                            userDataDir: fs.mkdtempSync(path.join(work, 'profile-')) });
+}
+
 // Waits until the canvas has been drawn and left alone for a while, and
 // the program is waiting for a key.
 export async function settled(page, quietMs = 400) {
