@@ -10,7 +10,8 @@ import zlib from 'node:zlib';
 import { launch, serve, settled } from './harness.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const site = path.join(root, 'build-web/site');
+// GLIMMORE_WEB_SITE: the folder to serve (default the published site).
+const site = path.resolve(process.env.GLIMMORE_WEB_SITE || path.join(root, 'build-web/site'));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'glimmore-bench-'));
 const secs = Number(process.env.SECONDS_PER_RUN || 10);
 // Idle is measured longer: the browser does some one-off work of its own
@@ -68,29 +69,6 @@ try {
   loads.sort((a, b) => a - b);
   row('load to first picture (median of 5, served locally)', `${loads[2].toFixed(0)} ms`, '<= 150 ms');
 
-  // The same on a slow phone: the CPU 4 times slower, 1.6 Mbit/s with a
-  // 150 ms round trip, nothing cached.
-  {
-    const slow = await browser.newPage();
-    const cdp = await slow.target().createCDPSession();
-    await cdp.send('Network.enable');
-    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
-      downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    for (const [how, at] of [['served gzip', gzUrl], ['served uncompressed', url]]) {
-      const slowLoads = [];
-      for (let i = 0; i < 3; ++i) {
-        await slow.goto(at);
-        await slow.waitForFunction(() => window.glimFirstPicture > 0, { timeout: 60000 });
-        slowLoads.push(await slow.evaluate(() => window.glimFirstPicture));
-      }
-      slowLoads.sort((a, b) => a - b);
-      row(`load to first picture, CPU 4x slower, 1.6 Mbit/s, 150 ms round trip, ${how} (median of 3)`,
-          `${slowLoads[1].toFixed(0)} ms`, how === 'served gzip' ? '<= 2000 ms' : '');
-    }
-    await slow.close();
-  }
 
   await settled(page);
   row(`idle CPU at the main menu, whole browser (${idleSecs} s from its first picture)`,
@@ -154,6 +132,33 @@ try {
   const k1 = await page.evaluate(() => [Module.glimTicks, performance.now()]);
   const pps = ((k1[0] - k0[0]) * 1000) / (k1[1] - k0[1]);
   row('play-loop passes per second (tick rate 500)', pps.toFixed(1), '500, as the native build');
+
+  // Load to first picture on a slow phone: the CPU 4 times slower,
+  // 1.6 Mbit/s with a 150 ms round trip, nothing cached and no service
+  // worker. Measured last: the page closed at its end takes its
+  // process's CPU time out of the whole browser's.
+  {
+    const slow = await browser.newPage();
+    const cdp = await slow.target().createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+      downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    for (const [how, at] of [['served gzip', gzUrl], ['served uncompressed', url]]) {
+      const slowLoads = [];
+      for (let i = 0; i < 3; ++i) {
+        await slow.goto(at);
+        await slow.waitForFunction(() => window.glimFirstPicture > 0, { timeout: 60000 });
+        slowLoads.push(await slow.evaluate(() => window.glimFirstPicture));
+      }
+      slowLoads.sort((a, b) => a - b);
+      row(`load to first picture, CPU 4x slower, 1.6 Mbit/s, 150 ms round trip, ${how} (median of 3)`,
+          `${slowLoads[1].toFixed(0)} ms`, how === 'served gzip' ? '<= 2000 ms' : '');
+    }
+    await slow.close();
+  }
 } finally {
   await browser.close();
   server.close();
