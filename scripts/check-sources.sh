@@ -131,6 +131,14 @@ bad=$(perl -ne '
 [ -z "$bad" ] ||
     fail "system headers and calls belong behind src/platform/os/ (see CONTRIBUTING.md):"$'\n'"$bad"
 
+# Small files: a source file over 400 lines says why at its top, in a
+# comment line starting "Over 400 lines:" among its first 30.
+while IFS= read -r f; do
+  [ "$(wc -l <"$f")" -le 400 ] && continue
+  head -30 "$f" | grep -q '^// Over 400 lines: ' ||
+    fail "$f: over 400 lines with no reason at its top (a comment line \"// Over 400 lines: why\")"
+done < <(find src tests bench fuzz tools -name '*.cpp' -o -name '*.h')
+
 # Outside src/, SDL is for nobody.
 bad=$(grep -rlE '#\s*include\s*[<"]SDL' tests bench tools 2>/dev/null || true)
 [ -z "$bad" ] || fail "SDL headers included outside src/platform/host/sdl/:"$'\n'"$bad"

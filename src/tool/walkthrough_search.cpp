@@ -1,3 +1,8 @@
+// The walkthrough's search: breadth first over the play states the play
+// code reaches, with the state's key, the steps it tries (moves, uses,
+// trades, training, fights) and their effects beside it.
+// Over 400 lines: the steps and the key are this search's own, each written
+// for what the search prunes on, and read with it.
 #include "tool/walkthrough_search.h"
 
 #include <algorithm>
