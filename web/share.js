@@ -74,13 +74,44 @@
     return ('0000000' + (h1 >>> 0).toString(16)).slice(-8) + ('0000000' + (h2 >>> 0).toString(16)).slice(-8);
   }
 
+  // Raw deflate of bytes, refused as soon as it yields more than limit
+  // bytes. The stream is fed a kilobyte at a time, so a short hostile
+  // link is stopped within a megabyte of the limit instead of being
+  // inflated whole first.
+  function inflateAtMost(bytes, limit) {
+    var inflate = new DecompressionStream('deflate-raw');
+    var writer = inflate.writable.getWriter();
+    var reader = inflate.readable.getReader();
+    var out = new Uint8Array(limit);
+    var length = 0;
+    function feed(at) {
+      if (at >= bytes.length) return writer.close();
+      return writer.write(bytes.subarray(at, at + 1024)).then(function () { return feed(at + 1024); });
+    }
+    // A bad stream's error comes out of the reader as well.
+    feed(0).catch(function () {});
+    function drain() {
+      return reader.read().then(function (r) {
+        if (r.done) return out.slice(0, length);
+        if (length + r.value.length > limit) {
+          reader.cancel();
+          throw new Error('more than ' + limit + ' bytes after decompression');
+        }
+        out.set(r.value, length);
+        length += r.value.length;
+        return drain();
+      });
+    }
+    return drain();
+  }
+
   // The difference a link carries, or a rejection saying what is wrong.
   function readPayload(text) {
     return Promise.resolve().then(function () {
       if (!/^[A-Za-z0-9_-]+$/.test(text)) throw new Error('not base64url text');
       var bytes = base64Bytes(text);
       if (bytes[0] !== LINK_VERSION) throw new Error('link version ' + bytes[0] + ', this page reads ' + LINK_VERSION);
-      return through(bytes.subarray(1), new DecompressionStream('deflate-raw'));
+      return inflateAtMost(bytes.subarray(1), GAME_SIZE);
     }).then(function (difference) {
       if (difference.length !== GAME_SIZE)
         throw new Error(difference.length + ' bytes after decompression, not ' + GAME_SIZE);

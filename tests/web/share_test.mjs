@@ -168,16 +168,21 @@ test('a damaged link is told on the page and changes nothing', async ({ browser,
   const good = fragmentOf(runTool('link', sample).trim());
   const raw = Buffer.from(good, 'base64url');
   const shortGame = Buffer.concat([Buffer.from([1]), zlib.deflateRawSync(Buffer.alloc(1000))]);
+  // 256 MiB of zeros in a quarter of a megabyte: refused at the game's
+  // size, not inflated whole first.
+  const bomb = Buffer.concat([Buffer.from([1]), zlib.deflateRawSync(Buffer.alloc(256 << 20))]);
   const cases = [
     ['cut short', good.slice(0, good.length / 2)],
     ['not base64url', good.slice(0, 100) + '*+/'],
     ['an unknown version', Buffer.concat([Buffer.from([9]), raw.subarray(1)]).toString('base64url')],
     ['too few bytes', shortGame.toString('base64url')],
+    ['a deflate bomb', bomb.toString('base64url')],
   ];
   for (const [what, fragment] of cases) {
     const page = await open(browser, url + '#g=' + fragment);
     const said = await noticeOf(page);
     assert.match(said, /링크/, what);
+    if (what === 'a deflate bomb') assert.match(said, /more than 192000 bytes/, what);
     await new Promise((ok) => setTimeout(ok, 300));
     const state = await page.evaluate(() => ({ presents: window.glimPresents, saved: window.glimSaved }));
     assert.equal(state.presents, undefined, `${what}: the program did not start`);
