@@ -8,7 +8,10 @@ var CACHE = 'glimmore-@RELEASE@';
 var FILES = @FILES@;
 
 self.addEventListener('install', function (e) {
-  e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })
+  // Past the browser's HTTP cache: a release's cache holds that release's
+  // files, not ones a server let the browser keep from the release before.
+  var fresh = FILES.map(function (f) { return new Request(f, { cache: 'reload' }); });
+  e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(fresh); })
     .then(function () { return self.skipWaiting(); }));
 });
 

@@ -8,7 +8,7 @@ import puppeteer from 'puppeteer-core';
 
 // With gzip, files go compressed to a browser that takes them so, as a
 // published site serves them.
-export function serve(site, { gzip = false } = {}) {
+export function serve(site, { gzip = false, maxAge = 0 } = {}) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                   '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                   '.png': 'image/png' };
@@ -20,6 +20,7 @@ export function serve(site, { gzip = false } = {}) {
       return;
     }
     const headers = { 'content-type': types[path.extname(file)] || 'application/octet-stream' };
+    if (maxAge) headers['cache-control'] = `max-age=${maxAge}`;
     if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       res.writeHead(200, { ...headers, 'content-encoding': 'gzip' });
       res.end(zlib.gzipSync(fs.readFileSync(file), { level: 9 }));

@@ -206,7 +206,8 @@ test('the site is installable, a release replaces its cache, and once visited it
      async ({ browser }) => {
   const copy = path.join(work, 'offline-site');
   fs.cpSync(site, copy, { recursive: true });
-  const own = await serve(copy);
+  // Served as a host would, letting the browser keep each file an hour.
+  const own = await serve(copy, { maxAge: 3600 });
   const address = `http://127.0.0.1:${own.address().port}/`;
   const page = await open(browser, address);
   await settled(page);
@@ -219,9 +220,14 @@ test('the site is installable, a release replaces its cache, and once visited it
   const [first] = await caches();
   const worker = path.join(copy, 'sw.js');
   fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(first, 'glimmore-next-release'));
+  const index = path.join(copy, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8') + '<!-- next release -->\n');
   await page.reload();
   await page.waitForFunction(async () => (await caches.keys()).join() === 'glimmore-next-release',
                              { timeout: 10000 });
+  const kept = await page.evaluate(async () =>
+    (await (await caches.open('glimmore-next-release')).match('index.html')).text());
+  assert.match(kept, /next release/, "the new release's cache holds its own files");
   own.closeAllConnections();
   await new Promise((ok) => own.close(ok));
   await assert.rejects(fetch(address), 'the server is gone');
