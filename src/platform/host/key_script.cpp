@@ -181,9 +181,12 @@ Step read_event(std::string_view text, size_t& i, ScriptEvent& e, std::string_vi
         return Step::event;
     }
     if (c == '<') {
+        // A bracket ends at its line's end: the line break is looked for
+        // only up to the '>' (a search to the next one anywhere would make a
+        // long script without line breaks take time by the square of its size).
         const size_t close = text.find('>', i + 1);
-        const size_t nl = text.find('\n', i + 1);
-        if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close)) {
+        const size_t nl = text.substr(0, close).find('\n', i + 1);
+        if (close == std::string_view::npos || nl != std::string_view::npos) {
             bad_token = text.substr(i, (nl == std::string_view::npos ? text.size() : nl) - i);
             return Step::bad;
         }
