@@ -1,8 +1,27 @@
 // A watchdog for a test that could wait for ever (a read on an empty key
-// buffer): once armed, the test binary ends with a message after the given
-// seconds unless disarmed first. A thread of its own, so it works the same
-// on every system (no alarm signal on Windows).
+// buffer): once armed, the test binary ends after the given seconds unless
+// disarmed first. On POSIX systems the alarm signal does it: a thread would
+// be in every death test's fork, and the leak checker of the sanitizer build
+// then adds a line about it to the child's standard error, which those tests
+// read. Windows has no alarm signal, so there a thread of its own watches.
 #pragma once
+
+#ifndef _WIN32
+#include <unistd.h>
+
+namespace test_support {
+
+inline void arm_watchdog(unsigned seconds) {
+    alarm(seconds);
+}
+
+inline void disarm_watchdog() {
+    alarm(0);
+}
+
+} // namespace test_support
+
+#else
 
 #include <chrono>
 #include <condition_variable>
@@ -70,3 +89,5 @@ inline void disarm_watchdog() {
 }
 
 } // namespace test_support
+
+#endif
