@@ -179,6 +179,7 @@ done
 "${wine%64}server64" -w 2>/dev/null || true
 [ ! -e "$installed" ] || fail "uninstaller: left $(ls "$installed" | tr '\n' ' ')"
 [ ! -e "$menu" ] || fail "uninstaller: left the Start-menu entry"
+[ -f "$appdata/Roaming/glimmore/sample/glimmore.dat" ] || fail "uninstaller: took the user's games with it"
 
 # 6. A window on a display of our own (the first free number from 90).
 for n in $(seq 90 130); do
@@ -186,6 +187,9 @@ for n in $(seq 90 130); do
 done
 Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
+# The display goes with the script, however it ends (left running, it
+# outlived every run and held its number).
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 window="$runs/window"
 mkdir -p "$window"
 cp build/games/sample/glimmore.dat "$window/"
@@ -217,6 +221,8 @@ cp build/games/sample/glimmore.dat "$window/"
   fi
   wait "$program"
 ) >"$window.log" 2>&1 || fail "window: $(tail -1 "$window.log") (see $window/)"
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
 grep -q "게임 실행하기" "$window/transcript.txt" && grep -q "솔바람 마을" "$window/transcript.txt" ||
   fail "window: the keys did not start play (see $window/transcript.txt)"
 
