@@ -95,7 +95,8 @@ int64_t money_ceiling(const data::DefinitionArea& d) {
     const auto sale = [&](std::optional<int> item) -> int64_t {
         return item && sellable[*item] ? d.item_price[*item].get() / 2 : 0;
     };
-    int64_t money = std::max<int32_t>(0, d.hero_start_stats[data::STAT_MONEY].get());
+    // A new game starts the hero with at least 1 (a start of 0 or below is 1).
+    int64_t money = std::max<int32_t>(1, d.hero_start_stats[data::STAT_MONEY].get());
     for (int p = 0; p < data::PLACE_COUNT; ++p) {
         data::load_place(p);
         const data::PlaceRecord& r = data::place_buffer;

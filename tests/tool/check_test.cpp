@@ -132,6 +132,13 @@ TEST(Check, EachDefectGivesItsFinding) {
         {"more money than the game gives",
          [](Json& g) { place(g, 1, 2)["need_money"] = 31; },
          {"money-never-enough"}},
+        // A start of no money is 1: with the 10 of the spring, 11.
+        {"a start with no money has 1",
+         [](Json& g) {
+             g["hero"]["money"] = 0;
+             place(g, 1, 2)["need_money"] = 11;
+         },
+         {}},
         // 20 to start, 10 once, 5 from the one bat, whose bread no shop takes.
         {"an enemy's drop that cannot be sold gives no money",
          [](Json& g) {
