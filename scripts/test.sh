@@ -2,6 +2,7 @@
 # Installs what is missing, builds, checks the source rules and runs every test.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/scripts/lib/install.sh"
 "$here/scripts/deps.sh"
 "$here/scripts/check-sources.sh"
 "$here/scripts/check-format.sh"
@@ -13,7 +14,7 @@ cd "$here/build"
 # there and on nothing other programs put in the machine's /tmp.
 # The probe makes the mount itself: some systems allow the namespace but not
 # the mount in it, and there the tests run with the machine's /tmp as well.
-tests=(ctest --output-on-failure -j"$(nproc)")
+tests=(ctest --output-on-failure -j"$(build_jobs)")
 own_tmp="$here/build/test-tmp"
 rm -rf "$own_tmp" && mkdir -p "$own_tmp"
 if unshare --user --map-root-user --mount --propagation private \
