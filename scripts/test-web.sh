@@ -19,8 +19,9 @@ browser_test() {
   fi
   return "$status"
 }
-# The page's text-to-keys rules, under node alone.
+# The page's text-to-keys rules and its screen-reader log, under node alone.
 node tests/web/text_keys_test.mjs
+node tests/web/live_text_test.mjs
 # The page test, on the published site and on the one with the runtime's
 # checks.
 page_test() { browser_test "$1" tests/web/page_test.mjs; }

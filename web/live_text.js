@@ -13,10 +13,21 @@
   var QUIET_MS = 400; // what the program draws within this is one entry
   var pending = '';     // text since the last entry
   var held = '';        // positioned text told before it settled
-  var lastNumbers = ''; // the status panel's values last read
+  var lastNumbers = []; // the status panel's values last read
   var timer = 0;
   var mode = -1;
   root.glimTranscript = ''; // the stream itself, for the page test
+
+  // A list that is one shorter list (of two or more) over and over: that one.
+  function oneCopy(list) {
+    for (var n = 2; n <= list.length / 2; ++n) {
+      if (list.length % n) continue;
+      var first = list.slice(0, n).join(' '), same = true;
+      for (var i = n; same && i < list.length; i += n) same = list.slice(i, i + n).join(' ') === first;
+      if (same) return list.slice(0, n);
+    }
+    return list;
+  }
 
   function clean(text) {
     var lines = text.split('\n').map(function (l) {
@@ -27,13 +38,23 @@
       var next = lines[i + 1];
       return next === undefined || !next.startsWith(l);
     });
-    // The status panel's values, a run of lines of a number each: a run the
-    // same as the last one read is not read again.
+    // The status panel's values, a run of lines of a number each. The
+    // program draws the whole panel more than once in a move, and a single
+    // value on its own between: copies of the panel last read are left out,
+    // a run of copies of a new one is read once, and what is left is read.
     var out = [], run = [];
     function endRun() {
-      var values = run.join(' ');
-      if (values && values !== lastNumbers) out.push.apply(out, run);
-      if (values) lastNumbers = values;
+      var rest = [];
+      for (var i = 0; i < run.length;) {
+        var n = lastNumbers.length;
+        if (n && run.slice(i, i + n).join(' ') === lastNumbers.join(' ')) i += n;
+        else rest.push(run[i++]);
+      }
+      rest = oneCopy(rest);
+      out.push.apply(out, rest);
+      // The whole panel (the longest run seen) is the one to compare with,
+      // not a single value drawn on its own.
+      if (rest.length && rest.length >= lastNumbers.length) lastNumbers = rest;
       run = [];
     }
     lines.forEach(function (l) {
