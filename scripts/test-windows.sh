@@ -82,6 +82,16 @@ for exe in "${binaries[@]}"; do
   fi
 done
 echo "test-windows: unit and scenario tests under Wine: $passed_tests passed, $failed_tests failed in $((SECONDS - t_tests)) s"
+# Ctrl+C reaches only a program with a console: the one test of it once more
+# under a terminal of its own (script gives it one), where it must pass, not
+# skip. Wine draws on that terminal, so the result is read from the report.
+rm -f "$runs/ctrl-c.xml"
+(cd "$runs" && script -qec "'$wine' '$wb/test_platform.exe' --gtest_output=xml:ctrl-c.xml \
+  --gtest_filter=OsWindows.CtrlCAndCtrlBreakAreTheInterruptRequest" /dev/null </dev/null >/dev/null 2>&1) ||
+  fail "Ctrl+C under a console: the test failed (see $runs/ctrl-c.xml)"
+if ! grep -q 'tests="1" failures="0"' "$runs/ctrl-c.xml" 2>/dev/null || grep -q '<skipped' "$runs/ctrl-c.xml"; then
+  fail "Ctrl+C under a console: not run or skipped (see $runs/ctrl-c.xml)"
+fi
 
 # 2. The sample game played by both programs, every file they write compared.
 same_files() { # what; folder A; folder B

@@ -2,16 +2,20 @@
 // with names in Hangul, since every name crosses into UTF-16 here.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include <windows.h>
 
 #include "platform/os/environment.h"
 #include "platform/os/files.h"
 #include "platform/os/folders.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
+#include "platform/os/termination.h"
 #include "support/test_dir.h"
 
 namespace os = platform::os;
@@ -113,6 +117,30 @@ TEST(OsWindows, WildcardsMatchIgnoringCaseAndNothingElseIsSpecial) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(os::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+// Ctrl+C and Ctrl+Break in the console the program was started from are the
+// interrupt request, as SIGINT is on POSIX systems, and the program goes on
+// to end its run itself. The system only sends them to a process with a
+// console: scripts/test-windows.sh runs this test once more under a terminal
+// of its own, where it runs; elsewhere it is skipped.
+std::atomic<int> g_request{0};
+
+TEST(OsWindows, CtrlCAndCtrlBreakAreTheInterruptRequest) {
+    os::catch_termination_requests([](int number) { g_request = number; });
+    for (const DWORD event : {DWORD{CTRL_C_EVENT}, DWORD{CTRL_BREAK_EVENT}}) {
+        SCOPED_TRACE(event);
+        g_request = 0;
+        // Ctrl+Break goes to a process group; the console's own (0) takes
+        // Ctrl+C only, so Ctrl+Break is sent to this process's group.
+        const DWORD group = event == CTRL_C_EVENT ? 0 : GetCurrentProcessId();
+        if (!GenerateConsoleCtrlEvent(event, group)) {
+            if (event == CTRL_C_EVENT) GTEST_SKIP() << "no console to send Ctrl+C to";
+            continue; // Wine delivers Ctrl+Break to no group it knows
+        }
+        for (int i = 0; i < 200 && g_request == 0; ++i) Sleep(10);
+        EXPECT_EQ(g_request, os::REQUEST_INTERRUPT);
+    }
 }
 
 } // namespace
