@@ -13,7 +13,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
-jobs="${GLIMMORE_BUILD_JOBS:-$(nproc)}"
+. "$here/scripts/lib/install.sh"
+jobs="$(build_jobs)"
 out="$here/build-windows"
 deps="$out/deps"
 prefix="$deps/prefix"
